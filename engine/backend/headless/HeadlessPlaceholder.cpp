@@ -1,0 +1,2 @@
+// Replaced by the headless backend.
+namespace engine { int headlessPlaceholder = 0; }

@@ -1,0 +1,70 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Sinks {
+    std::map<int, LogSink> sinks;
+    int nextId = 1;
+    bool toStderr = true;
+};
+
+Sinks& sinks() {
+    static Sinks s;
+    return s;
+}
+
+std::string format(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), fmt, args);
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+void emit(const std::string& line) {
+    auto& s = sinks();
+    if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
+    // Copy: a sink may remove itself.
+    auto copy = s.sinks;
+    for (auto& [id, sink] : copy) sink(line);
+}
+
+}  // namespace
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = format(fmt, args);
+    va_end(args);
+    emit(line);
+}
+
+void logTagged(const char* tag, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = format(fmt, args);
+    va_end(args);
+    emit(std::string("D/") + tag + ": " + line);
+}
+
+int addLogSink(LogSink sink) {
+    auto& s = sinks();
+    s.sinks[s.nextId] = std::move(sink);
+    return s.nextId++;
+}
+
+void removeLogSink(int id) { sinks().sinks.erase(id); }
+
+void setLogToStderr(bool on) { sinks().toStderr = on; }
+
+}  // namespace engine

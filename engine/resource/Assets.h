@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/resource/SpriteFrame.h"
+#include "engine/resource/Texture.h"
+
+namespace engine {
+
+// The asset root, the texture cache and the sprite-frame cache. A missing or broken
+// file is reported once (path and reason) and yields null; nothing here throws.
+class Assets {
+public:
+    void setRoot(std::string root);
+    const std::string& root() const { return root_; }
+    std::string fullPath(const std::string& assetPath) const;
+    void setTextureSource(TextureSource* source) { source_ = source; }
+    TextureSource* textureSource() const { return source_; }
+
+    // Each file is loaded once.
+    Texture* texture(const std::string& assetPath);
+
+    // Loads a texture-packer .plist sheet (frames with frame/offset/rotated/sourceSize,
+    // metadata/textureFileName relative to the sheet's folder). Loading a sheet twice is a
+    // no-op. Returns false (after one log line) when the sheet is missing or malformed.
+    bool addSpriteFramesWithFile(const std::string& plistPath);
+    SpriteFrame* spriteFrame(const std::string& frameName);
+    void addSpriteFrame(const std::string& name, Ref<SpriteFrame> frame);
+
+    // Logs "<what> '<path>': <reason>" once per (path, reason).
+    void reportOnce(const std::string& path, const std::string& message);
+
+    void clear();
+
+private:
+    std::string root_ = ".";
+    TextureSource* source_ = nullptr;
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
+    std::unordered_set<std::string> loadedSheets_;
+    std::unordered_set<std::string> reported_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// A picture in video memory (or, headless, in a software surface). Backends subclass it;
+// the core only needs its size and the path it came from.
+class Texture : public RefCounted {
+public:
+    Texture(int width, int height, std::string path) : width_(width), height_(height), path_(std::move(path)) {}
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Asset path for files; "label:<text>" and the like for generated textures.
+    const std::string& path() const { return path_; }
+
+private:
+    int width_, height_;
+    std::string path_;
+};
+
+// Loads textures for the cache; implemented by a backend.
+class TextureSource {
+public:
+    virtual ~TextureSource() = default;
+    // Null with `error` filled when the file is missing or cannot be decoded.
+    virtual Ref<Texture> loadTexture(const std::string& fullPath, const std::string& assetPath, std::string& error) = 0;
+    // A texture from 8-bit RGBA pixels, rows top first (used for rasterised text).
+    virtual Ref<Texture> createTexture(int width, int height, const void* rgbaPixels, const std::string& name) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/resource/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+// Rasterises text for labels; implemented by a backend (SDL_ttf).
+class FontRasterizer {
+public:
+    virtual ~FontRasterizer() = default;
+    // Null with `error` set when the font cannot be opened.
+    virtual Ref<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
+                                    Color4B colour, std::string& error) = 0;
+};
+
+// A TrueType label. The text is rasterised only when it (or the font) changes:
+// rasterising every frame costs more than the rest of the frame.
+class Label : public Node {
+public:
+    static Ref<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                    Size dimensions = Size(), TextHAlignment h = TextHAlignment::Left,
+                                    TextVAlignment v = TextVAlignment::Top);
+    const char* typeName() const override { return "Label"; }
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setTextColor(Color4B c);
+    Color4B getTextColor() const { return colour_; }
+    // How many times the text has been rasterised (for tests and benchmarks).
+    int rasterCount() const { return rasterCount_; }
+
+    void draw(Renderer& renderer, const AffineTransform& toWorld, float alphaScale) override;
+    void describe(StateWriter& writer) const override;
+
+    // The rasteriser all labels use (set by the platform at start-up).
+    static void setRasterizer(FontRasterizer* r);
+
+private:
+    void rasterizeIfNeeded();
+
+    std::string text_;
+    std::string font_;
+    float fontSize_ = 12;
+    Size dimensions_;
+    TextHAlignment hAlign_ = TextHAlignment::Left;
+    TextVAlignment vAlign_ = TextVAlignment::Top;
+    Color4B colour_;
+    Ref<Texture> texture_;
+    bool dirty_ = true;
+    int rasterCount_ = 0;
+};
+
+}  // namespace engine

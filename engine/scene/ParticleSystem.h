@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/resource/Texture.h"
+
+namespace engine {
+
+// A particle emitter read from a .plist definition (the common particle-designer keys:
+// maxParticles, duration, emission rate, life, speed, angle, gravity, start/finish colour
+// and size with variances, position variance, textureFileName). Continuous when the
+// definition's duration is -1, otherwise a burst that emits for `duration` seconds.
+// Particles live in the emitter's own space.
+class ParticleSystem : public Node {
+public:
+    // Null (reported) when the definition or its texture cannot be read.
+    static Ref<ParticleSystem> create(const std::string& plistPath);
+    const char* typeName() const override { return "ParticleSystem"; }
+
+    void setDuration(float seconds);
+    float getDuration() const;
+    // Clears live particles and starts emitting again.
+    void resetSystem();
+    void stopSystem();
+    bool isActive() const;
+    int particleCount() const;
+
+    void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& toWorld, float alphaScale) override;
+    void onEnter() override;
+
+    struct Definition;
+    struct Particle;
+
+private:
+    ParticleSystem();
+    ~ParticleSystem() override;
+    struct Impl;
+    Impl* impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace artgen {
+
+struct Rgb {
+    double r, g, b;
+    constexpr Rgb(double r_, double g_, double b_) : r(r_), g(g_), b(b_) {}
+    static constexpr Rgb hex(unsigned v) {
+        return Rgb(((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0);
+    }
+    // t > 0 lightens towards white, t < 0 darkens towards black.
+    Rgb shade(double t) const;
+    Rgb mix(Rgb other, double t) const;
+};
+
+// The house palette: friendly flat-vector cartoon, warm.
+namespace palette {
+constexpr Rgb tomato = Rgb::hex(0xE8412C);
+constexpr Rgb cheese = Rgb::hex(0xFFC93C);
+constexpr Rgb crust = Rgb::hex(0xE0A862);
+constexpr Rgb basil = Rgb::hex(0x4CAF50);
+constexpr Rgb cream = Rgb::hex(0xFFF4DC);
+constexpr Rgb sky = Rgb::hex(0x7CC8F2);
+constexpr Rgb outline = Rgb::hex(0x4A2A18);  // dark warm outline
+constexpr Rgb white = Rgb::hex(0xFFFFFF);
+constexpr Rgb wood = Rgb::hex(0xB9773F);
+constexpr Rgb steel = Rgb::hex(0xB8C4CC);
+constexpr Rgb shadow = Rgb::hex(0x000000);
+}  // namespace palette
+
+// Path builders (they only build the path; fill and stroke below).
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+void heartPath(cairo_t* cr, double cx, double cy, double w, double h);
+
+void setColour(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+// Fills the current path with a soft top-light vertical gradient (lighter at the top
+// of [y0, y1]) and strokes it with the house outline, keeping the path afterwards
+// only if `preserve`.
+void fillShaded(cairo_t* cr, Rgb base, double y0, double y1, double outlineWidth = 2.5, bool preserve = false);
+// Flat fill plus outline.
+void fillOutlined(cairo_t* cr, Rgb base, double outlineWidth = 2.5, bool preserve = false);
+// A soft shadow ellipse (draw before the object).
+void dropShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.25);
+// A white glossy highlight streak inside the given rect.
+void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.35);
+
+enum class Font { Title, Button, Label };  // Lobster, Quicksand Bold, Liberation Sans
+// Centred text with an outline; `size` in pixels.
+void drawText(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy, Rgb fill,
+              Rgb outlineColour = palette::outline, double outlineWidth = 3.0);
+// Font files found in Debian's font packages (the build fails clearly without them).
+std::string fontFile(Font font);
+
+}  // namespace artgen
