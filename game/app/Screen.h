@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/runtime/Touch.h"
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+// The common start of every screen: the layer's own initialisation, the visible size, a
+// one-by-one touch listener bound to the screen's four touch handlers (scene-graph
+// priority on the layer) and back-key events bound to onKeyReleased.
+//
+// A screen X writes:
+//   static engine::Ref<engine::Scene> createScene() { return createSceneWith<X>(); }
+//   static engine::Ref<X> create() { return createScreen<X>(); }
+//   bool init() override { if (!initScreen()) return false; ...; return true; }
+class Screen : public engine::Layer {
+public:
+    virtual bool onTouchBegan(engine::Touch* touch);
+    virtual void onTouchMoved(engine::Touch* touch);
+    virtual void onTouchEnded(engine::Touch* touch);
+    virtual void onTouchCancelled(engine::Touch* touch);
+    virtual void onKeyReleased(engine::KeyCode key);
+
+    engine::Size visibleSize;
+
+protected:
+    // Returns false only when the layer's own initialisation fails.
+    bool initScreen();
+};
+
+// new T, init(); null (and the half-made object destroyed) when init fails.
+template <class T>
+engine::Ref<T> createScreen() {
+    engine::Ref<T> screen(new T());
+    if (!screen->init()) return nullptr;
+    return screen;
+}
+
+// A new scene holding one T layer at z 0 (an empty scene if the layer cannot be made).
+template <class T>
+engine::Ref<engine::Scene> createSceneWith() {
+    engine::Ref<engine::Scene> scene = engine::Scene::create();
+    if (engine::Ref<T> layer = createScreen<T>()) scene->addChild(layer, 0);
+    return scene;
+}
+
+}  // namespace game
