@@ -1,1 +1,25 @@
-int main() { return 0; }
+// ovenlark: the desktop game (a real window, the mouse as the finger) or, with
+// --headless, the whole game on a virtual clock driven by a script.
+#include <iostream>
+#include <string>
+
+#include "app/HeadlessSession.h"
+#include "app/Options.h"
+#include "app/Paths.h"
+#include "app/WindowedSession.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::parseOptions(argc, argv, error);
+    if (!options) {
+        if (!error.empty()) std::cerr << "ovenlark: " << error << "\n";
+        std::cerr << app::usage();
+        return error.empty() ? 0 : 2;
+    }
+    const std::string assets = app::findAssetRoot(options->assets, argv[0]);
+    if (assets.empty()) {
+        std::cerr << "ovenlark: no assets found: build them (make run) or pass --assets DIR\n";
+        return 1;
+    }
+    return options->headless ? app::runHeadless(*options, assets) : app::runWindowed(*options, assets);
+}

@@ -5,6 +5,10 @@
 #include <map>
 #include <vector>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -54,6 +58,10 @@ void logTagged(const char* tag, const char* fmt, ...) {
     va_start(args, fmt);
     std::string line = format(fmt, args);
     va_end(args);
+#ifdef __ANDROID__
+    // Tagged lines belong in the system log, at debug priority under their own tag.
+    __android_log_print(ANDROID_LOG_DEBUG, tag, "%s", line.c_str());
+#endif
     emit(std::string("D/") + tag + ": " + line);
 }
 

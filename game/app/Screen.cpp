@@ -1,6 +1,8 @@
 #include "game/app/Screen.h"
 
+#include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
+#include "game/host/Host.h"
 
 namespace game {
 
@@ -25,6 +27,9 @@ bool Screen::onTouchBegan(engine::Touch*) { return true; }
 void Screen::onTouchMoved(engine::Touch*) {}
 void Screen::onTouchEnded(engine::Touch*) {}
 void Screen::onTouchCancelled(engine::Touch*) {}
-void Screen::onKeyReleased(engine::KeyCode) {}
+void Screen::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back) Host::get().showExitDialogue();
+    engine::log("You pressed back button");
+}
 
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     virtual void onTouchMoved(engine::Touch* touch);
     virtual void onTouchEnded(engine::Touch* touch);
     virtual void onTouchCancelled(engine::Touch* touch);
+    // The same on every screen: the back key asks the host for the exit dialog, and any
+    // released key logs "You pressed back button".
     virtual void onKeyReleased(engine::KeyCode key);
 
     engine::Size visibleSize;

@@ -27,6 +27,11 @@ public:
     virtual HostAnswer unityAdsIsReady(const std::string& placement) = 0;
     virtual void unityAdsShow(const std::string& placement) = 0;
 
+    // Whether the method behind the most recent call exists on the host. A void call to a
+    // missing method is skipped; this lets the caller tell that apart from a call made.
+    // Hosts that have every method keep the default.
+    virtual bool lastCallFound() const { return true; }
+
     // The host the game talks to; set by the platform at start-up.
     static Host& get();
     static void install(Host* host);

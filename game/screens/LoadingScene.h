@@ -16,7 +16,6 @@ public:
     bool init() override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
-    void onKeyReleased(engine::KeyCode key) override;
     void describe(engine::StateWriter& writer) const override;
 
     void initUnityAdsFunc();

@@ -1,0 +1,191 @@
+#include "app/Driver.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/Inspector.h"
+#include "app/RecordingAudio.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == '\0' && std::isfinite(out);
+}
+
+bool parseCount(const std::string& text, long& out) {
+    double v;
+    if (!parseNumber(text, v) || v < 0 || v != std::floor(v) || v > 1e9) return false;
+    out = static_cast<long>(v);
+    return true;
+}
+
+std::vector<std::string> split(const std::string& line) {
+    std::istringstream ss(line);
+    std::vector<std::string> words;
+    for (std::string w; ss >> w;) words.push_back(w);
+    return words;
+}
+
+engine::KeyCode keyNamed(const std::string& name) {
+    if (name == "back" || name == "escape") return engine::KeyCode::Back;
+    if (name == "menu") return engine::KeyCode::Menu;
+    if (name == "enter") return engine::KeyCode::Enter;
+    if (name == "space") return engine::KeyCode::Space;
+    if (name == "f12") return engine::KeyCode::F12;
+    return engine::KeyCode::Other;
+}
+
+}  // namespace
+
+void Driver::stepFrame() { ctx_.engine->frame(kFrame); }
+
+std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out) {
+    auto& engine = *ctx_.engine;
+    const std::string& cmd = w[0];
+    auto need = [&](size_t n) -> std::string {
+        if (w.size() != n + 1)
+            return "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") + ", got " +
+                   std::to_string(w.size() - 1);
+        return "";
+    };
+    auto point = [&](size_t i, engine::Vec2& p) -> std::string {
+        double x, y;
+        if (!parseNumber(w[i], x)) return "malformed number '" + w[i] + "'";
+        if (!parseNumber(w[i + 1], y)) return "malformed number '" + w[i + 1] + "'";
+        p = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+        return "";
+    };
+
+    if (cmd == "frames" || cmd == "wait") {
+        if (auto e = need(1); !e.empty()) return e;
+        long frames = 0;
+        if (cmd == "frames") {
+            if (!parseCount(w[1], frames)) return "malformed frame count '" + w[1] + "'";
+        } else {
+            double seconds;
+            if (!parseNumber(w[1], seconds) || seconds < 0) return "malformed number of seconds '" + w[1] + "'";
+            frames = std::lround(seconds * 60);
+        }
+        for (long i = 0; i < frames; ++i) stepFrame();
+        return "";
+    }
+    if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
+        if (auto e = need(2); !e.empty()) return e;
+        engine::Vec2 p;
+        if (auto e = point(1, p); !e.empty()) return e;
+        if (cmd == "down" || cmd == "tap") engine.handleTouch(engine::TouchPhase::Began, 0, p);
+        if (cmd == "move") engine.handleTouch(engine::TouchPhase::Moved, 0, p);
+        if (cmd == "up" || cmd == "tap") engine.handleTouch(engine::TouchPhase::Ended, 0, p);
+        return "";
+    }
+    if (cmd == "cancel") {
+        if (auto e = need(0); !e.empty()) return e;
+        engine.handleTouch(engine::TouchPhase::Cancelled, 0, engine::Vec2());
+        return "";
+    }
+    if (cmd == "drag") {
+        if (auto e = need(5); !e.empty()) return e;
+        engine::Vec2 a, b;
+        long n;
+        if (auto e = point(1, a); !e.empty()) return e;
+        if (auto e = point(3, b); !e.empty()) return e;
+        if (!parseCount(w[5], n) || n < 1) return "malformed move count '" + w[5] + "'";
+        engine.handleTouch(engine::TouchPhase::Began, 0, a);
+        for (long i = 1; i <= n; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(n);
+            engine.handleTouch(engine::TouchPhase::Moved, 0, a + (b - a) * t);
+            stepFrame();
+        }
+        engine.handleTouch(engine::TouchPhase::Ended, 0, b);
+        return "";
+    }
+    if (cmd == "key") {
+        if (auto e = need(1); !e.empty()) return e;
+        engine.handleKeyReleased(keyNamed(w[1]));
+        return "";
+    }
+    if (cmd == "background" || cmd == "foreground") {
+        if (auto e = need(0); !e.empty()) return e;
+        if (cmd == "background") ctx_.application->applicationDidEnterBackground();
+        else ctx_.application->applicationWillEnterForeground();
+        return "";
+    }
+    if (cmd == "dump") {
+        if (auto e = need(0); !e.empty()) return e;
+        nlohmann::ordered_json j;
+        if (engine.getRunningScene()) j["root"] = dumpNode(*engine.getRunningScene());
+        else j["root"] = nullptr;
+        out << j.dump() << '\n';
+        return "";
+    }
+    if (cmd == "state") {
+        if (auto e = need(0); !e.empty()) return e;
+        out << describeState(engine).dump() << '\n';
+        return "";
+    }
+    if (cmd == "events") {
+        if (auto e = need(0); !e.empty()) return e;
+        nlohmann::ordered_json j;
+        j["sounds"] = ctx_.audio->takeSounds();
+        j["volumes"] = ctx_.audio->takeVolumes();
+        j["host"] = ctx_.takeHostCalls ? ctx_.takeHostCalls() : nlohmann::json::array();
+        j["log"] = ctx_.takeLogLines ? ctx_.takeLogLines() : std::vector<std::string>();
+        out << j.dump() << '\n';
+        return "";
+    }
+    if (cmd == "screenshot") {
+        if (auto e = need(1); !e.empty()) return e;
+        std::string error;
+        if (!ctx_.screenshot || !ctx_.screenshot(w[1], error)) return "cannot save screenshot '" + w[1] + "': " + error;
+        nlohmann::ordered_json j;
+        j["screenshot"] = w[1];
+        j["width"] = 960;
+        j["height"] = 640;
+        out << j.dump() << '\n';
+        return "";
+    }
+    if (cmd == "host") {
+        if (auto e = need(2); !e.empty()) return e;
+        if (w[2] != "true" && w[2] != "false" && w[2] != "missing")
+            return "host answer must be true, false or missing, not '" + w[2] + "'";
+        if (!ctx_.setHostAnswer || !ctx_.setHostAnswer(w[1], w[2])) return "unknown host query '" + w[1] + "'";
+        return "";
+    }
+    return "unknown command '" + cmd + "'";
+}
+
+int Driver::run(std::istream& in, std::ostream& out, std::ostream& err, const std::string& source) {
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        const auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        const auto words = split(line);
+        if (words.empty()) continue;
+        // Build the whole output line first, so a failing command never leaves half a line.
+        std::ostringstream buffer;
+        const std::string problem = execute(words, buffer);
+        if (!problem.empty()) {
+            out.flush();
+            err << source << ":" << lineNo << ": " << problem << std::endl;
+            return 2;
+        }
+        out << buffer.str();
+        out.flush();
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "app/HeadlessSession.h"
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/RecordingAudio.h"
+#include "app/StartScreen.h"
+#include "engine/backend/headless/HeadlessDisplay.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/service/SqliteStore.h"
+#include "game/app/GameApplication.h"
+#include "game/host/HeadlessHost.h"
+
+namespace app {
+
+int runHeadless(const Options& options, const std::string& assetRoot) {
+    if (options.script.empty()) {
+        std::cerr << "ovenlark: --headless needs --script FILE (or - for standard input)\n";
+        return 2;
+    }
+    std::ifstream file;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "ovenlark: cannot open script '" << options.script << "'\n";
+            return 2;
+        }
+    }
+    std::string error;
+    auto firstScene = startScreen(options.start, error);
+    if (!error.empty()) {
+        std::cerr << "ovenlark: " << error << "\n";
+        return 2;
+    }
+
+    std::vector<std::string> logLines;
+    const int sink = engine::addLogSink([&](const std::string& line) { logLines.push_back(line); });
+
+    engine::Engine engine;
+    auto display = engine::HeadlessDisplay::create(error);
+    if (!display) {
+        std::cerr << "ovenlark: cannot create the headless frame: " << error << "\n";
+        return 1;
+    }
+    engine.assets().setRoot(assetRoot);
+    engine.assets().setTextureSource(&display->textureSource());
+    engine::Label::setRasterizer(&display->fontRasterizer());
+
+    SilentAudio silent;
+    RecordingAudio audio(silent);
+    engine.setAudio(&audio);
+    const std::string dataDir = options.dataDir.empty() ? std::string("ovenlark-data") : options.dataDir;
+    engine::SqliteStore store(dataDir);
+    engine.setStore(&store);
+    game::HeadlessHost host;
+    game::Host::install(&host);
+
+    // The wall clock starts where asked and then advances with game time, so a run
+    // repeats exactly.
+    const long wallStart = options.wallclock.value_or(static_cast<long>(std::time(nullptr)));
+    engine.setWallClock([&engine, wallStart] { return wallStart + static_cast<long>(engine.time()); });
+    engine::Random::seed(options.seed.value_or(1));
+
+    game::GameApplication application(firstScene);
+    application.applicationDidFinishLaunching();
+
+    DriverContext ctx;
+    ctx.engine = &engine;
+    ctx.application = &application;
+    ctx.audio = &audio;
+    ctx.takeHostCalls = [&host] {
+        auto calls = nlohmann::json::array();
+        for (const auto& call : host.drainCalls()) calls.push_back({{"method", call.method}, {"args", call.args}});
+        return calls;
+    };
+    ctx.setHostAnswer = [&host](const std::string& query, const std::string& answer) {
+        return host.setAnswer(query, answer == "true"    ? game::HostAnswer::True
+                                     : answer == "false" ? game::HostAnswer::False
+                                                         : game::HostAnswer::Missing);
+    };
+    ctx.screenshot = [&engine, &display](const std::string& path, std::string& err) {
+        engine.draw(display->renderer());
+        return display->saveFrame(path, err);
+    };
+    ctx.takeLogLines = [&logLines] { return std::exchange(logLines, {}); };
+    Driver driver(ctx);
+    const int rc = options.script == "-" ? driver.run(std::cin, std::cout, std::cerr, "<stdin>")
+                                         : driver.run(file, std::cout, std::cerr, options.script);
+    game::Host::install(nullptr);
+    engine::removeLogSink(sink);
+    return rc;
+}
+
+}  // namespace app

@@ -1,2 +1,0 @@
-// Replaced by the headless backend.
-namespace engine { int headlessPlaceholder = 0; }

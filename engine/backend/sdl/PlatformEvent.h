@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Touch.h"
+
+namespace engine {
+
+// What one window-system event means for the game, in design coordinates.
+struct PlatformEvent {
+    enum class Type { Touch, KeyPressed, KeyReleased, EnterBackground, EnterForeground, Resized, Screenshot, Quit };
+    Type type = Type::Quit;
+    TouchPhase phase = TouchPhase::Began;
+    int touchId = 0;
+    Vec2 point;
+    KeyCode key = KeyCode::Unknown;
+};
+
+}  // namespace engine

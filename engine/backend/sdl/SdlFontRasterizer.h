@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/backend/sdl/SdlLibrary.h"
+#include "engine/backend/sdl/SdlTextureSource.h"
+#include "engine/scene/Label.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Rasterises UTF-8 text with SDL_ttf into textures of one renderer. Fonts are opened once
+// per (path, point size) and kept until the rasteriser goes.
+class SdlFontRasterizer : public FontRasterizer {
+public:
+    explicit SdlFontRasterizer(SdlTextureSource& textures) : textures_(textures) {}
+    ~SdlFontRasterizer() override;
+    SdlFontRasterizer(const SdlFontRasterizer&) = delete;
+    SdlFontRasterizer& operator=(const SdlFontRasterizer&) = delete;
+
+    Ref<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color4B colour,
+                            std::string& error) override;
+
+    int openFontCount() const { return static_cast<int>(fonts_.size()); }
+
+private:
+    TTF_Font* font(const std::string& path, int pointSize, std::string& error);
+
+    SdlLibrary library_;
+    SdlTextureSource& textures_;
+    // A null entry remembers a font that failed, with its reason, so it is not retried
+    // every time a label changes.
+    std::map<std::pair<std::string, int>, std::pair<TTF_Font*, std::string>> fonts_;
+};
+
+}  // namespace engine

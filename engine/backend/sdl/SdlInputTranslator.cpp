@@ -1,0 +1,173 @@
+#include "engine/backend/sdl/SdlInputTranslator.h"
+
+namespace engine {
+
+namespace {
+
+Vec2 mousePoint(const View& view, int x, int y) {
+    return view.windowToDesign(Vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+Vec2 fingerPoint(const View& view, float nx, float ny) {
+    const Size frame = view.getFrameSize();
+    return view.windowToDesign(Vec2(nx * frame.width, ny * frame.height));
+}
+
+}  // namespace
+
+void SdlInputTranslator::touch(std::vector<PlatformEvent>& out, TouchPhase phase, int id, Vec2 designPoint) {
+    PlatformEvent e;
+    e.type = PlatformEvent::Type::Touch;
+    e.phase = phase;
+    e.touchId = id;
+    e.point = designPoint;
+    out.push_back(e);
+}
+
+KeyCode SdlInputTranslator::keyCode(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_F12:
+            return KeyCode::F12;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+            return KeyCode::Menu;
+        default:
+            return KeyCode::Other;
+    }
+}
+
+void SdlInputTranslator::updateBackground(std::vector<PlatformEvent>& out) {
+    const bool background = minimized_ || !focused_ || appBackground_;
+    if (background == background_) return;
+    background_ = background;
+    if (background) {
+        // A finger held while the window goes away never sees its release.
+        if (mouseDown_) touch(out, TouchPhase::Cancelled, 0, lastMousePoint_);
+        mouseDown_ = false;
+        for (auto& [id, point] : fingerPoints_) touch(out, TouchPhase::Cancelled, id, point);
+        fingers_.clear();
+        fingerPoints_.clear();
+    }
+    PlatformEvent e;
+    e.type = background ? PlatformEvent::Type::EnterBackground : PlatformEvent::Type::EnterForeground;
+    out.push_back(e);
+}
+
+void SdlInputTranslator::translate(const SDL_Event& event, const View& view, std::vector<PlatformEvent>& out) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            // Touch screens report through the finger events; their synthetic mouse twins
+            // would press everything twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (mouseDown_) break;
+            mouseDown_ = true;
+            lastMousePoint_ = mousePoint(view, event.button.x, event.button.y);
+            touch(out, TouchPhase::Began, 0, lastMousePoint_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            lastMousePoint_ = mousePoint(view, event.motion.x, event.motion.y);
+            touch(out, TouchPhase::Moved, 0, lastMousePoint_);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (!mouseDown_) break;
+            mouseDown_ = false;
+            lastMousePoint_ = mousePoint(view, event.button.x, event.button.y);
+            touch(out, TouchPhase::Ended, 0, lastMousePoint_);
+            break;
+        case SDL_FINGERDOWN: {
+            if (fingers_.count(event.tfinger.fingerId)) break;
+            const int id = nextFingerId_++;
+            if (nextFingerId_ <= 0) nextFingerId_ = 1;
+            fingers_[event.tfinger.fingerId] = id;
+            const Vec2 p = fingerPoint(view, event.tfinger.x, event.tfinger.y);
+            fingerPoints_[id] = p;
+            touch(out, TouchPhase::Began, id, p);
+            break;
+        }
+        case SDL_FINGERMOTION: {
+            auto it = fingers_.find(event.tfinger.fingerId);
+            if (it == fingers_.end()) break;
+            const Vec2 p = fingerPoint(view, event.tfinger.x, event.tfinger.y);
+            fingerPoints_[it->second] = p;
+            touch(out, TouchPhase::Moved, it->second, p);
+            break;
+        }
+        case SDL_FINGERUP: {
+            auto it = fingers_.find(event.tfinger.fingerId);
+            if (it == fingers_.end()) break;
+            const int id = it->second;
+            fingers_.erase(it);
+            fingerPoints_.erase(id);
+            touch(out, TouchPhase::Ended, id, fingerPoint(view, event.tfinger.x, event.tfinger.y));
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            out.push_back(PlatformEvent{PlatformEvent::Type::KeyPressed, TouchPhase::Began, 0, Vec2(),
+                                        keyCode(event.key.keysym.sym)});
+            break;
+        case SDL_KEYUP: {
+            const KeyCode key = keyCode(event.key.keysym.sym);
+            out.push_back(PlatformEvent{PlatformEvent::Type::KeyReleased, TouchPhase::Began, 0, Vec2(), key});
+            if (key == KeyCode::F12) {
+                out.push_back(PlatformEvent{PlatformEvent::Type::Screenshot, TouchPhase::Began, 0, Vec2(), key});
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    minimized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimized_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    out.push_back(PlatformEvent{PlatformEvent::Type::Resized});
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    out.push_back(PlatformEvent{PlatformEvent::Type::Quit});
+                    break;
+                default:
+                    break;
+            }
+            updateBackground(out);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            appBackground_ = true;
+            updateBackground(out);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            appBackground_ = false;
+            updateBackground(out);
+            break;
+        case SDL_QUIT:
+            out.push_back(PlatformEvent{PlatformEvent::Type::Quit});
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

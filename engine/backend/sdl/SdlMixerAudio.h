@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/service/AudioService.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+// The audio service over SDL_mixer: one looping music track at a time and one-shot
+// effects (MP3 or WAV) on mixer channels. Without a sound device it runs silent: it warns
+// once, accepts every call and still stores and reports the volumes.
+class SdlMixerAudio : public AudioService {
+public:
+    // Turns the asset paths the game passes into file paths.
+    using PathResolver = std::function<std::string(const std::string& assetPath)>;
+    explicit SdlMixerAudio(PathResolver resolvePath = {});
+    ~SdlMixerAudio() override;
+    SdlMixerAudio(const SdlMixerAudio&) = delete;
+    SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+    void playBackgroundMusic(const std::string& path, bool loop) override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float v) override;
+    float getBackgroundMusicVolume() const override { return musicVolume_; }
+    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float v) override;
+    float getEffectsVolume() const override { return effectsVolume_; }
+    void pauseAll() override;
+    void resumeAll() override;
+
+    bool hasDevice() const { return open_; }
+    // The music file now playing ("" when none).
+    const std::string& currentMusic() const { return musicPath_; }
+
+private:
+    std::string resolve(const std::string& path) const;
+    Mix_Chunk* chunk(const std::string& path);
+    // Logs "cannot play sound '<path>': <reason>" the first time a path fails.
+    void reportOnce(const std::string& path, const std::string& reason);
+
+    PathResolver resolvePath_;
+    bool audioSubsystem_ = false;
+    bool open_ = false;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    Mix_Music* music_ = nullptr;
+    std::string musicPath_;
+    // Null entries remember files that could not be loaded.
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::unordered_set<std::string> reported_;
+    unsigned nextEffectId_ = 1;
+};
+
+}  // namespace engine

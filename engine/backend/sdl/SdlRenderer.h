@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/backend/sdl/SdlRenderContext.h"
+#include "engine/scene/Renderer.h"
+
+namespace engine {
+
+// Draws quads as textured triangles with SDL_RenderGeometry, one call per run of
+// consecutive quads of one texture. The design area (origin bottom left) maps onto the
+// whole render output (origin top left), so the frame is always drawn at its own size
+// and stretched to a window afterwards, once.
+class SdlRenderer : public Renderer {
+public:
+    // `target` is the texture the frame is drawn into, or null for the renderer's own
+    // output (a software surface).
+    SdlRenderer(SdlRenderContext& context, SDL_Texture* target, Size designSize = Size(960, 640));
+
+    void beginFrame(Color4B clearColour) override;
+    void drawQuad(Texture* texture, const Vertex quad[4]) override;
+    void endFrame() override;
+
+    // Geometry calls and quads of the last finished frame (for tests and benchmarks).
+    int drawCallsLastFrame() const { return lastDrawCalls_; }
+    int quadsLastFrame() const { return lastQuads_; }
+
+private:
+    void flush();
+    // The SDL handle for `texture`, null when it cannot be drawn by this renderer.
+    SDL_Texture* resolve(Texture* texture) const;
+
+    SdlRenderContext& context_;
+    SDL_Texture* target_;
+    Size design_;
+    float scaleX_ = 1, scaleY_ = 1;
+
+    Texture* batchTexture_ = nullptr;
+    SDL_Texture* batchHandle_ = nullptr;
+    bool batchDrawable_ = true;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+
+    int drawCalls_ = 0, quads_ = 0;
+    int lastDrawCalls_ = 0, lastQuads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/SdlRenderContext.h"
+#include "engine/resource/Texture.h"
+
+namespace engine {
+
+// A texture living in an SDL_Renderer. Usable only with the renderer that made it.
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* handle, int width, int height, std::string path,
+               std::shared_ptr<const SdlRenderContext::Liveness> owner);
+    ~SdlTexture() override;
+
+    // Null once the renderer that made it is gone.
+    SDL_Texture* handle() const { return owner_->renderer ? handle_ : nullptr; }
+    SDL_Renderer* owner() const { return owner_->renderer; }
+
+private:
+    SDL_Texture* handle_;
+    std::shared_ptr<const SdlRenderContext::Liveness> owner_;
+};
+
+}  // namespace engine

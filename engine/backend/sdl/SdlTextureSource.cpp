@@ -1,0 +1,71 @@
+#include "engine/backend/sdl/SdlTextureSource.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/backend/sdl/SdlTexture.h"
+
+namespace engine {
+
+Ref<Texture> SdlTextureSource::loadTexture(const std::string& fullPath, const std::string& assetPath,
+                                           std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fullPath, ec)) {
+        error = "file not found (looked at '" + fullPath + "')";
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) {
+        error = std::string("cannot decode image: ") + IMG_GetError();
+        return nullptr;
+    }
+    Ref<Texture> texture = textureFromSurface(surface, assetPath, error);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Ref<Texture> SdlTextureSource::createTexture(int width, int height, const void* rgbaPixels, const std::string& name) {
+    if (width <= 0 || height <= 0 || !rgbaPixels) return nullptr;
+    // SDL only reads from the buffer here, the cast merely satisfies its signature.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgbaPixels), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    std::string error;
+    Ref<Texture> texture = textureFromSurface(surface, name, error);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Ref<Texture> SdlTextureSource::textureFromSurface(SDL_Surface* surface, const std::string& name, std::string& error) {
+    SDL_Renderer* renderer = context_.renderer();
+    if (!renderer) {
+        error = "the renderer is gone";
+        return nullptr;
+    }
+    // The software renderer blends fastest between surfaces of one format, and its
+    // frame surface is ARGB8888; converting once here saves a conversion per draw.
+    SDL_Surface* converted = nullptr;
+    if (context_.isSoftware() && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!converted) {
+            error = std::string("cannot convert pixels: ") + SDL_GetError();
+            return nullptr;
+        }
+        surface = converted;
+    }
+    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
+    if (converted) SDL_FreeSurface(converted);
+    if (!handle) {
+        error = std::string("cannot create texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle, context_.isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    int w = 0, h = 0;
+    SDL_QueryTexture(handle, nullptr, nullptr, &w, &h);
+    return Ref<Texture>(new SdlTexture(handle, w, h, name, context_.liveness()));
+}
+
+}  // namespace engine

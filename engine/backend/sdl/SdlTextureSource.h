@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/backend/sdl/SdlRenderContext.h"
+#include "engine/resource/Texture.h"
+
+namespace engine {
+
+// Loads PNG files and pixel buffers into textures of one renderer. Every texture is
+// alpha-blended.
+class SdlTextureSource : public TextureSource {
+public:
+    explicit SdlTextureSource(SdlRenderContext& context) : context_(context) {}
+
+    Ref<Texture> loadTexture(const std::string& fullPath, const std::string& assetPath, std::string& error) override;
+    Ref<Texture> createTexture(int width, int height, const void* rgbaPixels, const std::string& name) override;
+
+    // Copies `surface` (not freed here) into a new texture; null with `error` on failure.
+    Ref<Texture> textureFromSurface(SDL_Surface* surface, const std::string& name, std::string& error);
+
+private:
+    SdlRenderContext& context_;
+};
+
+}  // namespace engine

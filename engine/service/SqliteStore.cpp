@@ -1,0 +1,282 @@
+#include "engine/service/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Marks a file as this store's, so that another program's database is never adopted.
+constexpr int kApplicationId = 0x4F564C4B;  // "OVLK"
+constexpr int kSchemaVersion = 1;
+// A rollback journal must travel with its database: left behind, it would be taken for the
+// journal of the fresh file that replaces a set-aside one.
+constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// What an opened file is good for.
+enum class Verdict {
+    Usable,
+    Unusable,     // damaged or not ours: set it aside
+    Unavailable,  // the file may be fine but cannot be used now (locked, unwritable place)
+};
+
+struct Opened {
+    sqlite3* db = nullptr;
+    Verdict verdict = Verdict::Unavailable;
+    std::string reason;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : rc_(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) {}
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // SQLITE_ROW, SQLITE_DONE or the error of preparing or stepping.
+    int step() { return rc_ == SQLITE_OK ? sqlite3_step(stmt_) : rc_; }
+    std::string text(int column) const {
+        const unsigned char* value = sqlite3_column_text(stmt_, column);
+        return value ? reinterpret_cast<const char*>(value) : "";
+    }
+    sqlite3_int64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_;
+};
+
+Verdict verdictForError(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+            return Verdict::Unavailable;
+        default:
+            return Verdict::Unusable;
+    }
+}
+
+Opened failure(sqlite3* db, int rc, const std::string& what) {
+    return {nullptr, verdictForError(rc), what + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ")"};
+}
+
+Opened usable(sqlite3* db) { return {db, Verdict::Usable, {}}; }
+
+bool hasStoreTable(sqlite3* db) {
+    Statement columns(db, "SELECT name, type, pk FROM pragma_table_info('store') ORDER BY cid");
+    const std::pair<const char*, const char*> expected[] = {{"key", "TEXT"}, {"value", "INTEGER"}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        if (columns.step() != SQLITE_ROW) return false;
+        if (columns.text(0) != expected[i].first || columns.text(1) != expected[i].second) return false;
+        if ((columns.integer(2) == 1) != (i == 0)) return false;
+    }
+    return columns.step() == SQLITE_DONE;
+}
+
+// Sets the durability settings, checks the file and creates the table in a new file.
+// Returns the verdict on the file; the caller closes it unless it is usable.
+Opened prepareFile(sqlite3* db) {
+    sqlite3_busy_timeout(db, 2000);
+
+    // DELETE rather than WAL: a single file with nothing beside it between transactions
+    // (the store is written once per won level, so WAL's write speed buys nothing), and
+    // synchronous EXTRA also syncs the directory after the journal is removed, so a commit
+    // is on disk when the write returns.
+    Statement journal(db, "PRAGMA journal_mode = DELETE");
+    int rc = journal.step();
+    if (rc != SQLITE_ROW) return failure(db, rc, "cannot be read");
+    if (journal.text(0) != "delete") {
+        return {nullptr, Verdict::Unusable, "keeps journal mode '" + journal.text(0) + "', which cannot be changed"};
+    }
+    rc = sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failure(db, rc, "cannot be made durable");
+
+    Statement check(db, "PRAGMA quick_check");
+    rc = check.step();
+    if (rc != SQLITE_ROW) return failure(db, rc, "fails its integrity check");
+    if (check.text(0) != "ok") return {nullptr, Verdict::Unusable, "fails its integrity check (" + check.text(0) + ")"};
+
+    Statement header(db,
+                     "SELECT (SELECT application_id FROM pragma_application_id), "
+                     "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    rc = header.step();
+    if (rc != SQLITE_ROW) return failure(db, rc, "cannot be read");
+    const sqlite3_int64 applicationId = header.integer(0);
+    const sqlite3_int64 version = header.integer(1);
+    const sqlite3_int64 objects = header.integer(2);
+
+    if (applicationId == kApplicationId && version == kSchemaVersion && hasStoreTable(db)) return usable(db);
+    if (applicationId != 0 || objects != 0) {
+        return {nullptr, Verdict::Unusable, "holds another schema (not this game's store)"};
+    }
+
+    const std::string create =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+        "PRAGMA application_id = " +
+        std::to_string(kApplicationId) + ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
+    rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Opened failed = failure(db, rc, "cannot be created");
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // A new file that cannot be written is a place problem, not a damaged store.
+        failed.verdict = Verdict::Unavailable;
+        return failed;
+    }
+    return usable(db);
+}
+
+Opened openFile(const fs::path& file) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Opened opened = rc == SQLITE_OK ? prepareFile(db) : failure(db, rc, "cannot be opened");
+    if (opened.verdict != Verdict::Usable) sqlite3_close(db);
+    return opened;
+}
+
+bool pathExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+fs::path withSuffix(fs::path path, const std::string& suffix) {
+    path += suffix;
+    return path;
+}
+
+// Renames the file and its journal files to the first "<name>.corrupt-<n>" not yet taken.
+std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
+    for (int n = 1; n <= 9999; ++n) {
+        const fs::path target = withSuffix(file, ".corrupt-" + std::to_string(n));
+        bool taken = pathExists(target);
+        for (const char* suffix : kCompanionSuffixes) taken = taken || pathExists(withSuffix(target, suffix));
+        if (taken) continue;
+
+        std::error_code ec;
+        fs::rename(file, target, ec);
+        for (const char* suffix : kCompanionSuffixes) {
+            if (ec) break;
+            const fs::path companion = withSuffix(file, suffix);
+            if (pathExists(companion)) fs::rename(companion, withSuffix(target, suffix), ec);
+        }
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+        return target;
+    }
+    error = "every name up to .corrupt-9999 is taken";
+    return std::nullopt;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const fs::path& directory) : path_(directory / kFileName) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);  // a failure shows when the file is opened
+
+    const bool existed = pathExists(path_);
+    Opened opened = openFile(path_);
+    if (opened.verdict == Verdict::Unusable && existed) {
+        std::string error;
+        if (auto aside = setAside(path_, error)) {
+            log("store '%s' %s: set aside as '%s', starting with an empty store", path_.c_str(), opened.reason.c_str(),
+                aside->c_str());
+            opened = openFile(path_);
+        } else {
+            opened.reason += " and cannot be set aside (" + error + ")";
+        }
+    }
+    if (opened.verdict != Verdict::Usable) {
+        log("store '%s' %s: progress will not be saved in this run", path_.c_str(), opened.reason.c_str());
+        return;
+    }
+
+    db_ = opened.db;
+    if (!prepareStatements()) {
+        log("store '%s' cannot be used (%s): progress will not be saved in this run", path_.c_str(),
+            sqlite3_errmsg(db_));
+        close();
+        return;
+    }
+    persistent_ = true;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        log("store '%s' is read-only: changes made in this run will not be saved", path_.c_str());
+    }
+}
+
+SqliteStore::~SqliteStore() { close(); }
+
+bool SqliteStore::prepareStatements() {
+    return sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?1", -1, &select_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_,
+                              "INSERT INTO store (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                              -1, &upsert_, nullptr) == SQLITE_OK;
+}
+
+void SqliteStore::close() {
+    sqlite3_finalize(select_);
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+    select_ = upsert_ = nullptr;
+    db_ = nullptr;
+}
+
+int SqliteStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
+    if (!select_) return defaultValue;
+
+    int value = defaultValue;
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        value = sqlite3_column_int(select_, 0);
+    } else if (rc != SQLITE_DONE) {
+        log("store '%s': cannot read '%s' (%s)", path_.c_str(), key.c_str(), sqlite3_errmsg(db_));
+    }
+    // Resetting ends the read transaction, so the file is not left locked between calls.
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return value;
+}
+
+bool SqliteStore::write(const std::string& key, int value) {
+    if (!upsert_) return false;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, value);
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc == SQLITE_DONE) return true;
+    log("store '%s': cannot save '%s' = %d (%s); it is kept for this run and retried at flush", path_.c_str(),
+        key.c_str(), value, sqlite3_errmsg(db_));
+    return false;
+}
+
+void SqliteStore::setIntegerForKey(const std::string& key, int value) {
+    if (write(key, value)) {
+        unsaved_.erase(key);
+    } else {
+        unsaved_[key] = value;
+    }
+}
+
+void SqliteStore::flush() {
+    // Each successful set is already committed and synced; only failed writes remain.
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        it = write(it->first, it->second) ? unsaved_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "game/app/GameApplication.h"
+
+#include <memory>
+
+#include "engine/runtime/Engine.h"
+#include "game/screens/TutorialScene.h"
+
+namespace game {
+
+bool GameApplication::applicationDidFinishLaunching() {
+    auto& engine = engine::Engine::get();
+    if (!engine.getView()) engine.setView(std::make_unique<engine::View>("Tomatello"));
+    engine.setAnimationInterval(1.0f / 60);
+    engine.getView()->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::ExactFit);
+    engine.runWithScene(firstScene_ ? firstScene_() : TutorialScene::createScene());
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() { engine::Engine::get().stopAnimation(); }
+
+void GameApplication::applicationWillEnterForeground() { engine::Engine::get().startAnimation(); }
+
+engine::GLContextAttrs GameApplication::glContextAttrs() const { return {8, 8, 8, 8, 24, 8}; }
+
+}  // namespace game

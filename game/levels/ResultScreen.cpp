@@ -1,0 +1,99 @@
+#include "game/levels/ResultScreen.h"
+
+#include "engine/action/Action.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/StateWriter.h"
+#include "engine/runtime/Transition.h"
+#include "engine/service/AudioService.h"
+#include "game/kitchen/PlayingScene.h"
+#include "game/levels/GameOver.h"
+#include "game/levels/LevelCompleted.h"
+#include "game/levels/SelectionScene.h"
+#include "game/screens/MainScene.h"
+
+namespace game {
+
+engine::Ref<engine::Scene> GameOver::createScene() { return createSceneWith<GameOver>(); }
+engine::Ref<GameOver> GameOver::create() { return createScreen<GameOver>(); }
+engine::Ref<engine::Scene> LevelCompleted::createScene() { return createSceneWith<LevelCompleted>(); }
+engine::Ref<LevelCompleted> LevelCompleted::create() { return createScreen<LevelCompleted>(); }
+
+namespace {
+
+engine::Ref<engine::MenuItem> pulsingButton(const char* normal, const char* pressed, ResultScreen* screen,
+                                            engine::Vec2 position) {
+    auto item = engine::MenuItem::create(normal, pressed, [screen](engine::MenuItem* s) { screen->btnCallBack(s); });
+    if (!item) return nullptr;
+    item->setPosition(position);
+    item->runAction(engine::repeatForever(engine::sequence({engine::scaleTo(0.5, 1.0f), engine::scaleTo(0.5, 0.9f)})));
+    return item;
+}
+
+}  // namespace
+
+bool ResultScreen::initWithTitle(const char* titlePicture) {
+    if (!initScreen()) return false;
+    controls.showAddBanner();
+
+    const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
+    if (auto bg = engine::Sprite::create("selection/bg.png")) {
+        backgroundSprite = bg;
+        bg->setPosition(centre);
+        addChild(bg, 0);
+    }
+    if (auto title = engine::Sprite::create(titlePicture)) {
+        titleSprite = title;
+        title->setPosition(centre);
+        addChild(title, 0);
+    }
+
+    auto replay = pulsingButton("LastScene/replay.png", "LastScene/replay1.png", this, {337.47318f, 227.64198f});
+    auto next = pulsingButton("LastScene/next.png", "LastScene/next1.png", this, {624.3254f, 227.64198f});
+    auto home = pulsingButton("LastScene/home.png", "LastScene/home1.png", this, {479.21194f, 227.64198f});
+    replayButton = replay;
+    nextButton = next;
+    homeButton = home;
+    auto menu = engine::Menu::create();
+    buttonMenu = menu;
+    for (engine::MenuItem* item : {replayButton, nextButton, homeButton})
+        if (item) menu->addItem(item);
+    menu->setPosition(0, 0);
+    addChild(menu, 10);
+
+    controls.build(this, {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage,
+                          SharedControls::Banner::Show});
+    return true;
+}
+
+bool ResultScreen::onTouchBegan(engine::Touch* touch) { return controls.onTouchBegan(touch->getLocation()); }
+
+void ResultScreen::btnCallBack(engine::MenuItem* sender) {
+    auto& engine = engine::Engine::get();
+    auto click = [&] { engine.audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f); };
+    // The current level record is left as it is, which is what makes replay play the
+    // same level again.
+    if (sender == replayButton) {
+        click();
+        engine.replaceScene(engine::Transition::crossFade(0.5, PlayingScene::createScene()));
+    }
+    if (sender == nextButton) {
+        click();
+        engine.replaceScene(engine::Transition::crossFade(0.5, SelectionScene::createScene()));
+    }
+    if (sender == homeButton) {
+        click();
+        engine.replaceScene(engine::Transition::crossFade(0.5, MainScene::createScene()));
+    }
+}
+
+void ResultScreen::describe(engine::StateWriter& w) const {
+    controls.describe(w);
+    w.node("backgroundSprite", backgroundSprite);
+    w.node("titleSprite", titleSprite);
+    w.node("replayButton", replayButton);
+    w.node("nextButton", nextButton);
+    w.node("homeButton", homeButton);
+    w.node("buttonMenu", buttonMenu);
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#include "game/screens/LoadingScene.h"
+
+#include <cstdio>
+
+#include "engine/action/Action.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/StateWriter.h"
+#include "engine/runtime/Transition.h"
+#include "game/host/Host.h"
+#include "game/host/RewardedVideoGlue.h"
+#include "game/host/StoreLinks.h"
+#include "game/levels/GameOver.h"
+#include "game/levels/LevelCompleted.h"
+#include "game/levels/SelectionScene.h"
+
+namespace game {
+
+int LoadingScene::sceneNum = 1;
+float LoadingScene::currentTime = 12.0f;
+bool LoadingScene::isUnityAdInitialized = false;
+bool LoadingScene::isUnityAdShouldShow = false;
+
+namespace {
+const char* const kTickKey = "changeTime";
+const char* const kVideoTickKey = "changeTimeForUnityAds";
+}  // namespace
+
+engine::Ref<engine::Scene> LoadingScene::createScene() { return createSceneWith<LoadingScene>(); }
+engine::Ref<LoadingScene> LoadingScene::create() { return createScreen<LoadingScene>(); }
+
+bool LoadingScene::init() {
+    if (!initScreen()) return false;
+
+    if (!isUnityAdInitialized) {
+        isUnityAdInitialized = true;
+        initUnityAdsFunc();
+    }
+    isInterstitialClosed = false;
+    if (!isUnityAdShouldShow) Host::get().requestNewInterstitial();
+
+    char path[64];
+    std::snprintf(path, sizeof path, "loading scene/bg/%d.png", engine::Random::uniformInt(1, 6));
+    if (auto bg = engine::Sprite::create(path)) {
+        loadingBackground = bg;
+        bg->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+        addChild(bg);
+    }
+    if (auto text = engine::Sprite::create("text.png")) {
+        loadingText = text;
+        text->setPosition(477.46893f, 347.9541f);
+        addChild(text);
+        text->runAction(engine::repeatForever(
+            engine::sequence({engine::scaleTo(0.5, 1.0f), engine::scaleTo(0.5, 0.95f)})));
+    }
+    if (auto frame = engine::Sprite::create("loading scene/bar/bgBar.png")) {
+        barBackground = frame;
+        frame->setPosition(visibleSize.width / 2, 131.3103f);
+        addChild(frame);
+    }
+    std::snprintf(path, sizeof path, "loading scene/bar/%d.png", engine::Random::uniformInt(1, 6));
+    if (auto bar = engine::Sprite::create(path)) {
+        loadingBar = bar;
+        bar->setPosition(274.14133f, 131.3103f);
+        bar->setAnchorPoint(engine::Vec2(0, 0.5f));
+        bar->setScaleX(0);
+        addChild(bar);
+    }
+
+    progress = 0;
+    tickInterval = 0.01f;
+    if (!isUnityAdShouldShow) {
+        loadDuration = 12.0f;
+        currentTime = 12.0f;
+        schedule([this](float dt) { changeTime(dt); }, 0.01f, kTickKey);
+    } else {
+        loadDuration = 1.0f;
+        currentTime = 1.0f;
+        schedule([this](float dt) { changeTimeForUnityAds(dt); }, 0.01f, kVideoTickKey);
+        showUnityAdsFunc();
+        isUnityAdShouldShow = false;
+    }
+    return true;
+}
+
+void LoadingScene::initUnityAdsFunc() { UnityAdsInit(kRewardedVideoGameId, false); }
+
+void LoadingScene::showUnityAdsFunc() {
+    if (UnityAdsIsReady(kRewardedVideoPlacement)) {
+        UnityAdsShow(kRewardedVideoPlacement);
+    } else {
+        engine::log("rewarded video is not ready yet: cannot show it");
+    }
+}
+
+void LoadingScene::changeTime(float) {
+    if (currentTime >= 0) {
+        ++ticks;
+        if (loadingBar) loadingBar->setScaleX(progress);
+        progress += (1 / loadDuration) * tickInterval;
+        currentTime -= tickInterval;
+        Host::get().showAdmobInterstitial();
+        const HostAnswer closed = Host::get().isInterstialClosed();
+        if (closed != HostAnswer::Missing) {
+            isInterstitialClosed = closed == HostAnswer::True;
+            if (isInterstitialClosed) {
+                unscheduleAllCallbacks();
+                goToNextScene();
+            }
+        }
+    } else if (!isInterstitialClosed) {
+        unscheduleAllCallbacks();
+        goToNextScene();
+    }
+}
+
+void LoadingScene::changeTimeForUnityAds(float) {
+    if (currentTime >= 0) {
+        ++ticks;
+        if (loadingBar) loadingBar->setScaleX(progress);
+        progress += (1 / loadDuration) * tickInterval;
+        currentTime -= tickInterval;
+    } else {
+        unscheduleAllCallbacks();
+        goToNextScene();
+    }
+}
+
+void LoadingScene::goToNextScene() {
+    auto& engine = engine::Engine::get();
+    if (sceneNum == 1) engine.replaceScene(SelectionScene::createScene());
+    if (sceneNum == 2) engine.replaceScene(engine::Transition::crossFade(0, LevelCompleted::createScene()));
+    if (sceneNum == 3) engine.replaceScene(engine::Transition::crossFade(0, GameOver::createScene()));
+}
+
+// A finger down freezes the bar (the whole engine pauses); lifting it resumes.
+bool LoadingScene::onTouchBegan(engine::Touch*) {
+    engine::Engine::get().pause();
+    return true;
+}
+
+void LoadingScene::onTouchEnded(engine::Touch*) { engine::Engine::get().resume(); }
+
+void LoadingScene::describe(engine::StateWriter& w) const {
+    w.node("loadingBackground", loadingBackground);
+    w.node("loadingText", loadingText);
+    w.node("barBackground", barBackground);
+    w.node("loadingBar", loadingBar);
+    w.flag("isInterstitialClosed", isInterstitialClosed);
+    w.number("progress", progress);
+    w.number("tickInterval", tickInterval);
+    w.number("loadDuration", loadDuration);
+    w.number("ticks", ticks);
+}
+
+}  // namespace game

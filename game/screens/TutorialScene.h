@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Sprite.h"
+#include "game/app/Screen.h"
+
+namespace game {
+
+// Six timed instruction pages at every start, then the main menu; skip at any time.
+class TutorialScene : public Screen {
+public:
+    static engine::Ref<engine::Scene> createScene();
+    static engine::Ref<TutorialScene> create();
+    const char* typeName() const override { return "TutorialScene"; }
+
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void describe(engine::StateWriter& writer) const override;
+
+    void showT1(float dt);
+    void showT2();
+    void showT3();
+    void showT4();
+    void showT5();
+    void showT6();
+    void goToMainScene();
+
+    std::array<engine::Sprite*, 6> pages{};
+    engine::Sprite* skipButton = nullptr;
+    float pageHoldTime = 0;
+    float pageFadeTime = 0;
+};
+
+}  // namespace game
