@@ -5,6 +5,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
+#include "game/common/Decor.h"
 #include "game/kitchen/PlayingScene.h"
 #include "game/levels/GameOver.h"
 #include "game/levels/LevelCompleted.h"
@@ -25,7 +26,7 @@ engine::Ref<engine::MenuItem> pulsingButton(const char* normal, const char* pres
     auto item = engine::MenuItem::create(normal, pressed, [screen](engine::MenuItem* s) { screen->btnCallBack(s); });
     if (!item) return nullptr;
     item->setPosition(position);
-    item->runAction(engine::repeatForever(engine::sequence({engine::scaleTo(0.5, 1.0f), engine::scaleTo(0.5, 0.9f)})));
+    item->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
     return item;
 }
 
@@ -36,16 +37,8 @@ bool ResultScreen::initWithTitle(const char* titlePicture) {
     controls.showAddBanner();
 
     const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-    if (auto bg = engine::Sprite::create("selection/bg.png")) {
-        backgroundSprite = bg;
-        bg->setPosition(centre);
-        addChild(bg, 0);
-    }
-    if (auto title = engine::Sprite::create(titlePicture)) {
-        titleSprite = title;
-        title->setPosition(centre);
-        addChild(title, 0);
-    }
+    backgroundSprite = addSprite(this, "selection/bg.png", centre);
+    titleSprite = addSprite(this, titlePicture, centre);
 
     auto replay = pulsingButton("LastScene/replay.png", "LastScene/replay1.png", this, {337.47318f, 227.64198f});
     auto next = pulsingButton("LastScene/next.png", "LastScene/next1.png", this, {624.3254f, 227.64198f});

@@ -20,7 +20,6 @@ public:
 
     bool init() override;
     bool onTouchBegan(engine::Touch* touch) override;
-    void onKeyReleased(engine::KeyCode key) override;
     void showParitcles();
     void describe(engine::StateWriter& writer) const override;
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/runtime/Transition.h"
+#include "game/common/Decor.h"
 #include "game/host/Host.h"
 #include "game/host/RewardedVideoGlue.h"
 #include "game/host/StoreLinks.h"
@@ -51,8 +52,7 @@ bool LoadingScene::init() {
         loadingText = text;
         text->setPosition(477.46893f, 347.9541f);
         addChild(text);
-        text->runAction(engine::repeatForever(
-            engine::sequence({engine::scaleTo(0.5, 1.0f), engine::scaleTo(0.5, 0.95f)})));
+        text->runAction(engine::repeatForever(pulse(1.0f, 0.95f)));
     }
     if (auto frame = engine::Sprite::create("loading scene/bar/bgBar.png")) {
         barBackground = frame;

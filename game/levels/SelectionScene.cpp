@@ -1,0 +1,207 @@
+#include "game/levels/SelectionScene.h"
+
+#include <cstdio>
+
+#include "engine/action/Action.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/StateWriter.h"
+#include "engine/runtime/Transition.h"
+#include "engine/service/AudioService.h"
+#include "game/common/Decor.h"
+#include "game/kitchen/PlayingScene.h"
+#include "game/levels/LevelTable.h"
+#include "game/levels/Progress.h"
+#include "game/screens/MainScene.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kWindowY = 304.0263f;
+constexpr float kWindowCentreX = 550.86957f;
+
+// Slot s (1..15) of every window, in the window's own coordinates.
+constexpr engine::Vec2 kSlots[15] = {
+    {114.721405f, 331.69186f}, {226.08755f, 329.69516f}, {340.82846f, 329.69516f}, {452.1946f, 329.69516f},
+    {568.6229f, 329.69516f},   {114.72153f, 219.87581f}, {227.77502f, 219.87581f}, {339.14114f, 221.87253f},
+    {452.1946f, 219.8758f},    {566.9355f, 219.8758f},   {114.7215f, 102.06955f},  {227.77502f, 102.06955f},
+    {339.14105f, 102.06952f},  {450.5072f, 102.06952f},  {566.9355f, 102.06952f},
+};
+
+void playEffect(const char* path) { engine::Engine::get().audio().playEffect(path, false, 1.0f, 0.0f, 1.0f); }
+
+constexpr CloudPath kClouds[3] = {
+    {"selection/bg/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
+    {"selection/bg/cloud2.png", 1149.8652f, 7, 80, -92.95349f, 4},
+    {"selection/bg/cloud3.png", 1079.3403f, 13, 85, -74.24271f, 4},
+};
+
+}  // namespace
+
+engine::Ref<engine::Scene> SelectionScene::createScene() { return createSceneWith<SelectionScene>(); }
+engine::Ref<SelectionScene> SelectionScene::create() { return createScreen<SelectionScene>(); }
+
+bool SelectionScene::init() {
+    if (!initScreen()) return false;
+    controls.showAddBanner();
+    secondsPerCustomer = 20.0f;
+    playEffect("sound/sparkle.mp3");
+    showParitcles();
+    engine::Engine::get().audio().playBackgroundMusic("sound/mainmusic.wav", true);
+
+    const float w = visibleSize.width, h = visibleSize.height;
+    engine::Sprite* sky = addSprite(this, "selection/bg/sky.png", {w / 2, h});
+    const float skyY = sky ? h - sky->getContentSize().height / 2 : h / 2;
+    if (sky) sky->setPositionY(skyY);
+    addSprite(this, "selection/bg/bg.png", {w / 2, skyY});
+    for (const CloudPath& cloud : kClouds) addDriftingCloud(this, cloud, h);
+    currentWindow = 1;
+
+    auto menu = engine::Menu::create();
+    arrowMenu = menu;
+    menu->setPosition(0, 0);
+    addChild(menu, 10);
+    auto next = engine::MenuItem::create("selection/arrow.png", "selection/arrow1.png",
+                                         [this](engine::MenuItem*) { onNextArrow(); });
+    auto previous = engine::MenuItem::create("selection/arrow.png", "selection/arrow1.png",
+                                             [this](engine::MenuItem*) { onPreviousArrow(); });
+    if (next) {
+        nextArrow = next;
+        next->setPosition(914.863f, 301.91177f);
+        next->runAction(engine::repeatForever(pulse(1.2f, 1.0f)));
+        menu->addItem(next);
+    }
+    if (previous) {
+        previousArrow = previous;
+        previous->setPosition(39.95175f, 297.91837f);
+        previous->setRotation(180);
+        previous->setVisible(false);
+        previous->runAction(engine::repeatForever(pulse(1.2f, 1.0f)));
+        menu->addItem(previous);
+    }
+
+    if ((headingSprite = addSprite(this, "selection/text.png", {537.7533f, 549.33405f}, 1)))
+        headingSprite->runAction(engine::repeatForever(
+            engine::sequence({engine::skewTo(0.5, 3.0f, 0.0f), engine::skewTo(0.5, -3.0f, 0.0f)})));
+
+    for (int win = 0; win < 3; ++win) {
+        char path[48];
+        std::snprintf(path, sizeof path, "selection/window%d.png", win + 1);
+        const engine::Vec2 at = win == 0 ? engine::Vec2(kWindowCentreX, kWindowY) : engine::Vec2(w + w / 2, kWindowY);
+        engine::Sprite* window = addSprite(this, path, at);
+        levelWindows[static_cast<size_t>(win)] = window;
+        for (int slot = 0; slot < 15; ++slot) {
+            const int level = win * 15 + slot + 1;
+            std::snprintf(path, sizeof path, "selection/%d.png", level);
+            engine::Sprite* button = window ? addSprite(window, path, kSlots[slot]) : nullptr;
+            if (button) button->setVisible(level == 1);
+            levelButtons[static_cast<size_t>(level - 1)] = button;
+        }
+    }
+    const int stored = storedProgress();
+    for (int level = 2; level <= kLevelCount; ++level)
+        if (engine::Sprite* button = levelButtons[static_cast<size_t>(level - 1)])
+            if (isLevelOpen(level, stored)) button->setVisible(true);
+
+    controls.onHome = [] {
+        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, MainScene::createScene()));
+    };
+    controls.build(this, {true, {59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home, SharedControls::Banner::Show});
+
+    if ((characterSprite = addSprite(this, "selection/bg/character/character.png", {134.09f, 216.1709f})))
+        if ((closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f})))
+            closedEyesSprite->runAction(engine::repeatForever(blink(3.0, 0.4)));
+    return true;
+}
+
+void SelectionScene::showParitcles() {
+    auto particles = engine::ParticleSystem::create("particles/giftShopSuccessStars.plist");
+    if (!particles) return;
+    sparkleParticles = particles;
+    particles->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    particles->setDuration(1.0f);
+    particles->setScale(3.0f);
+    addChild(particles, 30);
+    particles->resetSystem();
+}
+
+void SelectionScene::moveWindow(int window, engine::Vec2 to) {
+    if (engine::Sprite* w = levelWindows[static_cast<size_t>(window - 1)])
+        w->runAction(engine::easeElasticOut(engine::moveTo(1.0, to)));
+}
+
+void SelectionScene::onNextArrow() {
+    playEffect("sound/sparkle.mp3");
+    if (sparkleParticles) sparkleParticles->resetSystem();
+    engine::log("touch on btnNextLevel");
+    playEffect("sound/click.mp3");
+    ++currentWindow;
+    if (previousArrow) previousArrow->setVisible(true);
+    for (engine::Sprite* w : levelWindows)
+        if (w) w->stopAllActions();
+    const float offLeft = levelWindows[0] ? -levelWindows[0]->getContentSize().width / 2 : -480.0f;
+    if (currentWindow == 2) {
+        moveWindow(1, {offLeft, kWindowY});
+        moveWindow(2, {kWindowCentreX, kWindowY});
+    } else if (currentWindow == 3) {
+        moveWindow(2, {offLeft, kWindowY});
+        moveWindow(3, {kWindowCentreX, kWindowY});
+        if (nextArrow) nextArrow->setVisible(false);
+    }
+}
+
+void SelectionScene::onPreviousArrow() {
+    playEffect("sound/sparkle.mp3");
+    if (sparkleParticles) sparkleParticles->resetSystem();
+    playEffect("sound/click.mp3");
+    --currentWindow;
+    if (nextArrow) nextArrow->setVisible(true);
+    for (engine::Sprite* w : levelWindows)
+        if (w) w->stopAllActions();
+    const float offRight =
+        visibleSize.width + (levelWindows[0] ? levelWindows[0]->getContentSize().width / 2 : 480.0f);
+    if (currentWindow == 1) {
+        if (previousArrow) previousArrow->setVisible(false);
+        moveWindow(2, {offRight, kWindowY});
+        moveWindow(1, {kWindowCentreX, kWindowY});
+    } else if (currentWindow == 2) {
+        moveWindow(3, {offRight, kWindowY});
+        moveWindow(2, {kWindowCentreX, kWindowY});
+    }
+}
+
+bool SelectionScene::onTouchBegan(engine::Touch* touch) {
+    const engine::Vec2 p = touch->getLocation();
+    controls.onTouchBegan(p);
+    // Buttons are tested where they are drawn, whichever window is current: the windows
+    // off screen have their buttons off screen.
+    for (int k = 1; k <= kLevelCount; ++k) {
+        engine::Sprite* button = levelButtons[static_cast<size_t>(k - 1)];
+        if (!button || !button->isVisible()) continue;
+        const engine::Vec2 local = button->getParent()->convertToNodeSpace(p);
+        if (!button->getBoundingBox().containsPoint(local)) continue;
+        if (k == 1) playEffect("sound/click.mp3");
+        fillLevel(k, secondsPerCustomer);
+        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, PlayingScene::createScene()));
+        break;
+    }
+    return true;
+}
+
+void SelectionScene::describe(engine::StateWriter& w) const {
+    w.node("sparkleParticles", sparkleParticles);
+    controls.describe(w);
+    w.number("secondsPerCustomer", secondsPerCustomer);
+    w.node("characterSprite", characterSprite);
+    w.node("closedEyesSprite", closedEyesSprite);
+    w.nodes("levelWindows", {levelWindows.begin(), levelWindows.end()});
+    w.nodes("levelButtons", {levelButtons.begin(), levelButtons.end()});
+    w.number("currentWindow", currentWindow);
+    w.node("headingSprite", headingSprite);
+    w.node("nextArrow", nextArrow);
+    w.node("previousArrow", previousArrow);
+    w.node("arrowMenu", arrowMenu);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "game/screens/MainScene.h"
+
+#include "engine/action/Action.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/StateWriter.h"
+#include "engine/runtime/Transition.h"
+#include "engine/service/AudioService.h"
+#include "game/common/Decor.h"
+#include "game/host/StoreLinks.h"
+#include "game/screens/LoadingScene.h"
+
+namespace game {
+
+namespace {
+
+void click() { engine::Engine::get().audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f); }
+
+constexpr CloudPath kClouds[3] = {
+    {"main scene/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
+    {"main scene/cloud2.png", 1149.8652f, 7, 80, -92.95349f, 4},
+    {"main scene/cloud3.png", 1079.3403f, 13, 85, -74.24271f, 4},
+};
+
+}  // namespace
+
+engine::Ref<engine::Scene> MainScene::createScene() { return createSceneWith<MainScene>(); }
+engine::Ref<MainScene> MainScene::create() { return createScreen<MainScene>(); }
+
+bool MainScene::init() {
+    if (!initScreen()) return false;
+    controls.showAddBanner();
+    engine::Engine::get().audio().playBackgroundMusic("sound/mainmenu.mp3", true);
+
+    const float w = visibleSize.width, h = visibleSize.height;
+    sky = addSprite(this, "main scene/sky.png", {w / 2, h / 2});
+    cloud1 = addDriftingCloud(this, kClouds[0], h);
+    cloud2 = addDriftingCloud(this, kClouds[1], h);
+    cloud3 = addDriftingCloud(this, kClouds[2], h);
+
+    background = addSprite(this, "main scene/bg.png", {w / 2, h / 2});
+    character = addSprite(this, "main scene/character/character.png", {481.68707f, 316.0065f});
+    if (character) {
+        eyeball = addSprite(character, "main scene/character/eyeBall.png", {693.5074f, 303.51712f}, -1);
+        lens = addSprite(character, "main scene/character/lense.png", {690.13257f, 301.52042f}, -1);
+        if (lens)
+            lens->runAction(engine::repeatForever(engine::sequence(
+                {engine::moveTo(0.5, {690.13257f, 301.52042f}), engine::moveTo(0.5, {693.5074f, 301.52042f}),
+                 engine::delayTime(2)})));
+        closedEyes = addSprite(character, "main scene/character/closeEyes.png", {693.5073f, 301.5204f});
+        if (closedEyes)
+            closedEyes->runAction(engine::repeatForever(blink(3, 0.4)));
+    }
+
+    auto callback = [this](engine::MenuItem* sender) { btnCallBack(sender); };
+    auto play = engine::MenuItem::create("main scene/play.png", "main scene/play.png", callback);
+    auto rateUs = engine::MenuItem::create("main scene/Rate-Us.png", "main scene/Rate-Us.png", callback);
+    auto moreGames = engine::MenuItem::create("main scene/More-Games.png", "main scene/More-Games.png", callback);
+    if (play) {
+        playButton = play;
+        play->setPosition(300.3511f, 247.60915f);
+        play->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+        play->runAction(engine::repeatForever(engine::rotateBy(0.5, 30)));
+        if ((playRing = addSprite(play, "main scene/ring.png", {45.55899f, 53.92772f}, -1)))
+            playRing->runAction(engine::repeatForever(engine::rotateBy(1.0, 50)));
+    }
+    if (moreGames) {
+        moreGamesButton = moreGames;
+        moreGames->setPosition(350.97205f, 115.825806f);
+        moreGames->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+    }
+    if (rateUs) {
+        rateUsButton = rateUs;
+        rateUs->setPosition(229.48175f, 115.82588f);
+        rateUs->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+    }
+    auto items = engine::Menu::create();
+    menu = items;
+    for (engine::MenuItem* item : {playButton, rateUsButton, moreGamesButton})
+        if (item) items->addItem(item);
+    items->setPosition(0, 0);
+    addChild(items, 10);
+
+    controls.build(this, {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage,
+                          SharedControls::Banner::Show});
+    return true;
+}
+
+void MainScene::btnCallBack(engine::MenuItem* sender) {
+    if (sender == playButton) {
+        click();
+        LoadingScene::sceneNum = 1;
+        LoadingScene::isUnityAdShouldShow = true;
+        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, LoadingScene::createScene()));
+    } else if (sender == moreGamesButton) {
+        click();
+        controls.openURL(kDeveloperPageUrl);
+    } else if (sender == rateUsButton) {
+        click();
+        controls.openURL(kAppPageUrl);
+    }
+}
+
+bool MainScene::onTouchBegan(engine::Touch* touch) { return controls.onTouchBegan(touch->getLocation()); }
+
+void MainScene::describe(engine::StateWriter& w) const {
+    controls.describe(w);
+    w.node("background", background);
+    w.node("sky", sky);
+    w.node("character", character);
+    w.node("closedEyes", closedEyes);
+    w.node("eyeball", eyeball);
+    w.node("lens", lens);
+    w.node("playRing", playRing);
+    w.node("cloud1", cloud1);
+    w.node("cloud2", cloud2);
+    w.node("cloud3", cloud3);
+    w.node("playButton", playButton);
+    w.node("moreGamesButton", moreGamesButton);
+    w.node("rateUsButton", rateUsButton);
+    w.node("menu", menu);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/screens/TutorialScene.h"
+
+#include <cstdio>
+
+#include "engine/action/Action.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/StateWriter.h"
+#include "engine/runtime/Transition.h"
+#include "engine/service/AudioService.h"
+#include "game/common/Decor.h"
+#include "game/common/SharedControls.h"
+#include "game/screens/MainScene.h"
+
+namespace game {
+
+engine::Ref<engine::Scene> TutorialScene::createScene() { return createSceneWith<TutorialScene>(); }
+engine::Ref<TutorialScene> TutorialScene::create() { return createScreen<TutorialScene>(); }
+
+bool TutorialScene::init() {
+    if (!initScreen()) return false;
+    SharedControls banner;
+    banner.showAddBanner();
+    pageHoldTime = 6.0f;
+    pageFadeTime = 0.5f;
+    auto& audio = engine::Engine::get().audio();
+    audio.stopAllEffects();
+    audio.playBackgroundMusic("tutorials/bg.mp3", true);
+
+    for (int n = 1; n <= 6; ++n) {
+        char path[32];
+        std::snprintf(path, sizeof path, "tutorials/%d.png", n);
+        engine::Sprite* page = addSprite(this, path, {visibleSize.width / 2, visibleSize.height / 2});
+        pages[static_cast<size_t>(n - 1)] = page;
+        if (page) page->runAction(engine::fadeOut(0));
+    }
+    scheduleOnce([this](float dt) { showT1(dt); }, 0.2f, "showT1");
+
+    if ((skipButton = addSprite(this, "tutorials/skip.png", {856.3717f, 77.653366f}, 2)))
+        skipButton->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+    return true;
+}
+
+namespace {
+
+// Fade in, hold, fade out, then `next`.
+void showPage(engine::Sprite* page, float fade, float hold, std::function<void()> next) {
+    if (!page) {
+        next();
+        return;
+    }
+    page->runAction(engine::sequence(
+        {engine::fadeIn(fade), engine::delayTime(hold), engine::fadeOut(fade), engine::callFunc(std::move(next))}));
+}
+
+}  // namespace
+
+void TutorialScene::showT1(float) { showPage(pages[0], pageFadeTime, pageHoldTime, [this] { showT2(); }); }
+void TutorialScene::showT2() { showPage(pages[1], pageFadeTime, pageHoldTime, [this] { showT3(); }); }
+void TutorialScene::showT3() { showPage(pages[2], pageFadeTime, pageHoldTime, [this] { showT4(); }); }
+void TutorialScene::showT4() { showPage(pages[3], pageFadeTime, pageHoldTime, [this] { showT5(); }); }
+void TutorialScene::showT5() { showPage(pages[4], pageFadeTime, pageHoldTime, [this] { showT6(); }); }
+void TutorialScene::showT6() { showPage(pages[5], pageFadeTime, pageHoldTime, [this] { goToMainScene(); }); }
+
+void TutorialScene::goToMainScene() {
+    engine::Engine::get().replaceScene(engine::Transition::fade(1.0, MainScene::createScene()));
+}
+
+bool TutorialScene::onTouchBegan(engine::Touch* touch) {
+    if (skipButton && skipButton->isVisible() && skipButton->getBoundingBox().containsPoint(touch->getLocation()))
+        goToMainScene();
+    return true;
+}
+
+void TutorialScene::describe(engine::StateWriter& w) const {
+    w.nodes("pages", {pages.begin(), pages.end()});
+    w.node("skipButton", skipButton);
+    w.number("pageHoldTime", pageHoldTime);
+    w.number("pageFadeTime", pageFadeTime);
+}
+
+}  // namespace game
