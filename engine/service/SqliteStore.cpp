@@ -70,7 +70,9 @@ Opened failure(sqlite3* db, int rc, const std::string& what) {
     return {nullptr, verdictForError(rc), what + " (" + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + ")"};
 }
 
-Opened usable(sqlite3* db) { return {db, Verdict::Usable, {}}; }
+Opened usable(sqlite3* db) {
+    return {db, Verdict::Usable, {}};
+}
 
 bool hasStoreTable(sqlite3* db) {
     Statement columns(db, "SELECT name, type, pk FROM pragma_table_info('store') ORDER BY cid");
@@ -83,57 +85,83 @@ bool hasStoreTable(sqlite3* db) {
     return columns.step() == SQLITE_DONE;
 }
 
-// Sets the durability settings, checks the file and creates the table in a new file.
-// Returns the verdict on the file; the caller closes it unless it is usable.
-Opened prepareFile(sqlite3* db) {
-    sqlite3_busy_timeout(db, 2000);
+// Each step below finishes its statements before returning: a statement left running would
+// keep the later transaction that creates the table from committing.
 
+std::optional<Opened> setDurability(sqlite3* db) {
     // DELETE rather than WAL: a single file with nothing beside it between transactions
     // (the store is written once per won level, so WAL's write speed buys nothing), and
     // synchronous EXTRA also syncs the directory after the journal is removed, so a commit
     // is on disk when the write returns.
     Statement journal(db, "PRAGMA journal_mode = DELETE");
-    int rc = journal.step();
+    const int rc = journal.step();
     if (rc != SQLITE_ROW) return failure(db, rc, "cannot be read");
     if (journal.text(0) != "delete") {
-        return {nullptr, Verdict::Unusable, "keeps journal mode '" + journal.text(0) + "', which cannot be changed"};
+        return Opened{nullptr, Verdict::Unusable,
+                      "keeps journal mode '" + journal.text(0) + "', which cannot be changed"};
     }
-    rc = sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return failure(db, rc, "cannot be made durable");
+    const int syncRc = sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+    if (syncRc != SQLITE_OK) return failure(db, syncRc, "cannot be made durable");
+    return std::nullopt;
+}
 
+std::optional<Opened> checkIntegrity(sqlite3* db) {
     Statement check(db, "PRAGMA quick_check");
-    rc = check.step();
+    const int rc = check.step();
     if (rc != SQLITE_ROW) return failure(db, rc, "fails its integrity check");
-    if (check.text(0) != "ok") return {nullptr, Verdict::Unusable, "fails its integrity check (" + check.text(0) + ")"};
-
-    Statement header(db,
-                     "SELECT (SELECT application_id FROM pragma_application_id), "
-                     "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
-    rc = header.step();
-    if (rc != SQLITE_ROW) return failure(db, rc, "cannot be read");
-    const sqlite3_int64 applicationId = header.integer(0);
-    const sqlite3_int64 version = header.integer(1);
-    const sqlite3_int64 objects = header.integer(2);
-
-    if (applicationId == kApplicationId && version == kSchemaVersion && hasStoreTable(db)) return usable(db);
-    if (applicationId != 0 || objects != 0) {
-        return {nullptr, Verdict::Unusable, "holds another schema (not this game's store)"};
+    if (check.text(0) != "ok") {
+        return Opened{nullptr, Verdict::Unusable, "fails its integrity check (" + check.text(0) + ")"};
     }
+    return std::nullopt;
+}
 
+struct Header {
+    sqlite3_int64 applicationId = 0;
+    sqlite3_int64 version = 0;
+    sqlite3_int64 objects = 0;
+};
+
+std::optional<Opened> readHeader(sqlite3* db, Header& header) {
+    Statement query(db,
+                    "SELECT (SELECT application_id FROM pragma_application_id), "
+                    "(SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    const int rc = query.step();
+    if (rc != SQLITE_ROW) return failure(db, rc, "cannot be read");
+    header = {query.integer(0), query.integer(1), query.integer(2)};
+    return std::nullopt;
+}
+
+Opened createTable(sqlite3* db) {
     const std::string create =
         "BEGIN IMMEDIATE;"
         "CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
         "PRAGMA application_id = " +
         std::to_string(kApplicationId) + ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
-    rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        Opened failed = failure(db, rc, "cannot be created");
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        // A new file that cannot be written is a place problem, not a damaged store.
-        failed.verdict = Verdict::Unavailable;
-        return failed;
+    const int rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return usable(db);
+    Opened failed = failure(db, rc, "cannot be created");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // A new file that cannot be written is a problem of the place, not a damaged store.
+    failed.verdict = Verdict::Unavailable;
+    return failed;
+}
+
+// Sets the durability settings, checks the file and creates the table in a new file.
+// Returns the verdict on the file; the caller closes it unless it is usable.
+Opened prepareFile(sqlite3* db) {
+    sqlite3_busy_timeout(db, 2000);
+    if (auto failed = setDurability(db)) return *failed;
+    if (auto failed = checkIntegrity(db)) return *failed;
+    Header header;
+    if (auto failed = readHeader(db, header)) return *failed;
+
+    if (header.applicationId == kApplicationId && header.version == kSchemaVersion && hasStoreTable(db)) {
+        return usable(db);
     }
-    return usable(db);
+    if (header.applicationId != 0 || header.objects != 0) {
+        return {nullptr, Verdict::Unusable, "holds another schema (not this game's store)"};
+    }
+    return createTable(db);
 }
 
 Opened openFile(const fs::path& file) {
@@ -159,7 +187,8 @@ std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
     for (int n = 1; n <= 9999; ++n) {
         const fs::path target = withSuffix(file, ".corrupt-" + std::to_string(n));
         bool taken = pathExists(target);
-        for (const char* suffix : kCompanionSuffixes) taken = taken || pathExists(withSuffix(target, suffix));
+        for (const char* suffix : kCompanionSuffixes)
+            taken = taken || pathExists(withSuffix(target, suffix));
         if (taken) continue;
 
         std::error_code ec;
@@ -215,7 +244,9 @@ SqliteStore::SqliteStore(const fs::path& directory) : path_(directory / kFileNam
     }
 }
 
-SqliteStore::~SqliteStore() { close(); }
+SqliteStore::~SqliteStore() {
+    close();
+}
 
 bool SqliteStore::prepareStatements() {
     return sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?1", -1, &select_, nullptr) == SQLITE_OK &&

@@ -1,12 +1,12 @@
 #include "game/host/DesktopHost.h"
 
 #include <spawn.h>
+#include <strings.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <strings.h>
 #include <utility>
 
 #include "engine/base/Log.h"

@@ -7,16 +7,19 @@ namespace game {
 
 namespace {
 
-constexpr const char* kVoidMethods[] = {"showExitDialogue",       "showAddBanner",      "hideAddBanner",
+constexpr const char* kVoidMethods[] = {"showExitDialogue",       "showAddBanner",         "hideAddBanner",
                                         "requestNewInterstitial", "showAdmobInterstitial", "openURL",
                                         "unityAdsInitialize",     "unityAdsShow"};
 
-const char* boolText(bool value) { return value ? "true" : "false"; }
+const char* boolText(bool value) {
+    return value ? "true" : "false";
+}
 
 }  // namespace
 
 HeadlessHost::HeadlessHost() {
-    for (const char* method : kVoidMethods) answers_[method] = HostAnswer::True;
+    for (const char* method : kVoidMethods)
+        answers_[method] = HostAnswer::True;
     answers_["isInterstialClosed"] = HostAnswer::True;
     answers_["unityAdsIsReady"] = HostAnswer::False;
 }
@@ -30,7 +33,9 @@ bool HeadlessHost::setAnswer(std::string_view method, HostAnswer value) {
     return true;
 }
 
-std::vector<HostCall> HeadlessHost::drainCalls() { return std::exchange(calls_, {}); }
+std::vector<HostCall> HeadlessHost::drainCalls() {
+    return std::exchange(calls_, {});
+}
 
 std::optional<HostAnswer> HeadlessHost::parseAnswer(std::string_view text) {
     if (text == "true") return HostAnswer::True;
@@ -46,15 +51,31 @@ HostAnswer HeadlessHost::answer(const char* method, std::vector<std::string> arg
     return value;
 }
 
-void HeadlessHost::record(const char* method, std::vector<std::string> args) { answer(method, std::move(args)); }
+void HeadlessHost::record(const char* method, std::vector<std::string> args) {
+    answer(method, std::move(args));
+}
 
-void HeadlessHost::showExitDialogue() { record("showExitDialogue", {}); }
-void HeadlessHost::showAddBanner() { record("showAddBanner", {}); }
-void HeadlessHost::hideAddBanner() { record("hideAddBanner", {}); }
-void HeadlessHost::requestNewInterstitial() { record("requestNewInterstitial", {}); }
-void HeadlessHost::showAdmobInterstitial() { record("showAdmobInterstitial", {}); }
-HostAnswer HeadlessHost::isInterstialClosed() { return answer("isInterstialClosed", {}); }
-void HeadlessHost::openURL(const std::string& url) { record("openURL", {url}); }
+void HeadlessHost::showExitDialogue() {
+    record("showExitDialogue", {});
+}
+void HeadlessHost::showAddBanner() {
+    record("showAddBanner", {});
+}
+void HeadlessHost::hideAddBanner() {
+    record("hideAddBanner", {});
+}
+void HeadlessHost::requestNewInterstitial() {
+    record("requestNewInterstitial", {});
+}
+void HeadlessHost::showAdmobInterstitial() {
+    record("showAdmobInterstitial", {});
+}
+HostAnswer HeadlessHost::isInterstialClosed() {
+    return answer("isInterstialClosed", {});
+}
+void HeadlessHost::openURL(const std::string& url) {
+    record("openURL", {url});
+}
 
 void HeadlessHost::unityAdsInitialize(const std::string& gameId, bool testMode) {
     record("unityAdsInitialize", {gameId, boolText(testMode)});
@@ -64,6 +85,8 @@ HostAnswer HeadlessHost::unityAdsIsReady(const std::string& placement) {
     return answer("unityAdsIsReady", {placement});
 }
 
-void HeadlessHost::unityAdsShow(const std::string& placement) { record("unityAdsShow", {placement}); }
+void HeadlessHost::unityAdsShow(const std::string& placement) {
+    record("unityAdsShow", {placement});
+}
 
 }  // namespace game

@@ -15,6 +15,8 @@ struct HostCall {
     std::string method;             // the Host method's name, e.g. "openURL"
     std::vector<std::string> args;  // in order; bools as "true" / "false"
     bool found = true;              // false when the method was set missing
+
+    bool operator==(const HostCall&) const = default;
 };
 
 // The host of headless play: records every call and answers as the script says.

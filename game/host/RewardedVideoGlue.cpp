@@ -10,9 +10,13 @@ namespace {
 constexpr const char* kTag = "UnityAdsJNI";
 
 // The glue takes C strings from the game and from JNI; a null one is treated as empty.
-const char* orEmpty(const char* text) { return text ? text : ""; }
+const char* orEmpty(const char* text) {
+    return text ? text : "";
+}
 
-void reportMissing(const char* method) { engine::logTagged(kTag, "Failed to find static method of %s", method); }
+void reportMissing(const char* method) {
+    engine::logTagged(kTag, "Failed to find static method of %s", method);
+}
 
 }  // namespace
 

@@ -36,7 +36,8 @@ inline constexpr char kDeveloperId[] = "Quillbay";
 inline constexpr char kAppPagePath[] = "/store/apps/details";
 inline constexpr char kAppId[] = "com.quillbay.Ovenlark";
 
-inline constexpr auto kDeveloperPageUrlText = detail::joinLiterals(kStoreBase, kDeveloperPagePath, "?id=", kDeveloperId);
+inline constexpr auto kDeveloperPageUrlText =
+    detail::joinLiterals(kStoreBase, kDeveloperPagePath, "?id=", kDeveloperId);
 inline constexpr auto kAppPageUrlText = detail::joinLiterals(kStoreBase, kAppPagePath, "?id=", kAppId);
 // "https://play.google.com/store/apps/developer?id=Quillbay"
 inline constexpr const char* kDeveloperPageUrl = kDeveloperPageUrlText.data();

@@ -9,6 +9,13 @@
 
 namespace game {
 
+// The Java classes a JniHost calls, in JNI's slash form; tests point them at stand-ins.
+struct JniHostClasses {
+    const char* hostActivity = jni::kHostActivityClass;
+    const char* engineActivity = jni::kEngineActivityClass;
+    const char* rewardedVideoBridge = jni::kRewardedVideoBridgeClass;
+};
+
 // The Android host: every call looks its Java static method up by class, name and exact
 // signature and calls it. A missing class or method is skipped (queries answer Missing,
 // lastCallFound() turns false) with the Java error cleared; an exception the method throws is
@@ -19,11 +26,7 @@ namespace game {
 // so that class lookup uses the application's class loader.
 class JniHost final : public Host {
 public:
-    struct Classes {
-        const char* hostActivity = jni::kHostActivityClass;
-        const char* engineActivity = jni::kEngineActivityClass;
-        const char* rewardedVideoBridge = jni::kRewardedVideoBridgeClass;
-    };
+    using Classes = JniHostClasses;
 
     explicit JniHost(JavaVM* vm, Classes classes = {});
 
@@ -46,8 +49,7 @@ private:
     template <typename Invoke>
     bool callStatic(const char* className, const char* name, const char* signature, Invoke&& invoke);
     void callVoid(const char* className, const char* name);
-    HostAnswer askBoolean(const char* className, const char* name, const char* signature,
-                          const std::string* argument);
+    HostAnswer askBoolean(const char* className, const char* name, const char* signature, const std::string* argument);
 
     JavaVM* vm_;
     Classes classes_;
