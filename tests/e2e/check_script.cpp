@@ -128,10 +128,24 @@ int main(int argc, char** argv) {
     std::string commands;
     std::vector<Expect> expects;
     int outputs = 0, lineNo = 0;
+    // "#fails TEXT": the driver must stop with a non-zero exit and TEXT on stderr.
+    // "#twice": the script is run twice and both outputs must be byte-identical.
+    std::string mustFailWith;
+    bool twice = false;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
         if (lineNo == 1 && line.rfind("#!", 0) == 0) {
             options = words(line.substr(2));
+            commands += "\n";
+            continue;
+        }
+        if (line.rfind("#fails ", 0) == 0) {
+            mustFailWith = line.substr(7);
+            commands += "\n";
+            continue;
+        }
+        if (line.rfind("#twice", 0) == 0) {
+            twice = true;
             commands += "\n";
             continue;
         }
@@ -155,12 +169,46 @@ int main(int argc, char** argv) {
         commands += line + "\n";
     }
 
-    std::vector<std::string> args = {driver, "--headless", "--script", "-", "--assets", assets, "--data-dir",
-                                     (work / "data").string()};
+    // The script goes to the driver as a file of the same name, so its messages name it.
+    const fs::path scriptCopy = work / fs::path(script).filename();
+    std::ofstream(scriptCopy) << commands;
+    std::vector<std::string> args = {driver, "--headless", "--script", scriptCopy.string(), "--assets", assets,
+                                     "--data-dir", (work / "data").string()};
     args.insert(args.end(), options.begin(), options.end());
     std::string out, err;
     const int status = runProcess(args, commands, work, out, err);
     int failures = 0;
+    if (!mustFailWith.empty()) {
+        if (status == 0) {
+            std::cerr << "driver exited 0, expected a failure with: " << mustFailWith << "\n";
+            return 1;
+        }
+        if (err.find(mustFailWith) == std::string::npos) {
+            std::cerr << "driver failed without '" << mustFailWith << "' on stderr:\n" << err;
+            return 1;
+        }
+        std::istringstream partial(out);
+        for (std::string l; std::getline(partial, l);) {
+            if (!json::accept(l)) {
+                std::cerr << "half-written output line: " << l << "\n";
+                return 1;
+            }
+        }
+        if (!out.empty() && out.back() != '\n') {
+            std::cerr << "output does not end with a whole line\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (twice) {
+        std::string out2, err2;
+        fs::remove_all(work / "data");
+        fs::create_directories(work / "data");
+        if (runProcess(args, commands, work, out2, err2) != 0 || out2 != out) {
+            std::cerr << "a second run of the same script printed different output\n";
+            return 1;
+        }
+    }
     if (status != 0) {
         std::cerr << "driver exited with " << status << "\n" << err;
         return 1;
@@ -269,7 +317,8 @@ int main(int argc, char** argv) {
     }
     std::istringstream es(err);
     for (std::string l; std::getline(es, l);)
-        if (l.find("asset ") != std::string::npos && (l.find("missing") != std::string::npos || l.find("cannot") != std::string::npos)) {
+        if (l.find("regenerate the assets") != std::string::npos || l.find("cannot be loaded") != std::string::npos ||
+            l.find("sprite-frame cache") != std::string::npos || l.find("check the asset root") != std::string::npos) {
             std::cerr << "asset problem reported: " << l << "\n";
             ++failures;
         }
