@@ -1,0 +1,257 @@
+// The fries station: the fryer (grill) with the basket seen through its window, the
+// smoke while it cooks, the fries pack and the padlocks of the locked places.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Output.h"
+#include "families/kitchen_draw.h"
+#include "families/kitchen_layout.h"
+
+namespace artgen::kitchen {
+namespace {
+
+namespace L = layout;
+constexpr double GH = L::grillH;
+
+Image grill() {
+    Image img(L::grillW, L::grillH);
+    cairo_t* cr = img.cr();
+    const auto& win = L::grillWindow;
+    const double wx = win.x0, wy = up(GH, win.y1), ww = win.w(), wh = win.h();
+    // Cabinet.
+    roundedRectPath(cr, 3, 5, L::grillW - 6, GH - 8, 9);
+    fillSteel(cr, 5, GH - 3, 2.5);
+    // Red strip with vents over the window.
+    roundedRectPath(cr, 30, 10, 78, 10, 5);
+    fillVertical(cr, 10, 20, palette::tomato.shade(0.15), palette::tomato.shade(-0.2), 1.8);
+    for (int i = 0; i < 6; ++i) {
+        roundedRectPath(cr, 37 + i * 11, 13, 7, 4, 2);
+        setColour(cr, palette::outline, 0.55);
+        cairo_fill(cr);
+    }
+    // Top lip.
+    roundedRectPath(cr, 0, 1, L::grillW, 8, 4);
+    fillSteel(cr, 1, 9, 2.2);
+    // Window: a hole through which the basket behind the fryer shows.
+    cairo_save(cr);
+    roundedRectPath(cr, wx, wy, ww, wh, 7);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    roundedRectPath(cr, wx, wy, ww, wh, 7);
+    cairo_clip(cr);
+    cairo_move_to(cr, wx + 8, wy + wh);
+    cairo_line_to(cr, wx + 22, wy);
+    cairo_line_to(cr, wx + 32, wy);
+    cairo_line_to(cr, wx + 18, wy + wh);
+    cairo_close_path(cr);
+    setColour(cr, palette::white, 0.28);
+    cairo_fill(cr);
+    topInnerShadow(cr, wx, wy, ww, 6, 0.35);
+    cairo_restore(cr);
+    roundedRectPath(cr, wx - 1.5, wy - 1.5, ww + 3, wh + 3, 8);
+    strokeColour(cr, colour::steelDark.shade(-0.2), 3.5);
+    roundedRectPath(cr, wx - 3.5, wy - 3.5, ww + 7, wh + 7, 9);
+    strokeOutline(cr, 1.8);
+    // Dial on the left.
+    const double dx = 17, dy = up(GH, 22);
+    cairo_arc(cr, dx, dy, 10, 0, 2 * M_PI);
+    fillVertical(cr, dy - 10, dy + 10, palette::white, colour::steelDark, 2.0);
+    cairo_arc(cr, dx, dy, 6, 0, 2 * M_PI);
+    fillVertical(cr, dy - 6, dy + 6, palette::outline.shade(0.4), palette::outline, 1.2);
+    cairo_move_to(cr, dx, dy);
+    cairo_line_to(cr, dx + 4, dy - 4);
+    strokeColour(cr, palette::white, 1.8);
+    // Red button with a flame on the right: the fryer is pressed to cook.
+    const double bx = L::grillW - 18, by = up(GH, 23);
+    cairo_arc(cr, bx, by + 2, 11, 0, 2 * M_PI);
+    setColour(cr, palette::tomato.shade(-0.5));
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, 2.0);
+    cairo_arc(cr, bx, by, 11, 0, 2 * M_PI);
+    fillVertical(cr, by - 11, by + 11, palette::tomato.shade(0.3), palette::tomato.shade(-0.1), 2.0);
+    cairo_move_to(cr, bx, by - 7);
+    cairo_curve_to(cr, bx + 6, by - 1, bx + 6, by + 6, bx, by + 6);
+    cairo_curve_to(cr, bx - 6, by + 6, bx - 6, by, bx - 2, by - 3);
+    cairo_curve_to(cr, bx - 1, by - 1, bx + 1, by - 2, bx, by - 7);
+    cairo_close_path(cr);
+    fillVertical(cr, by - 7, by + 6, palette::cheese.shade(0.4), colour::fireOrange, 1.2);
+    gloss(cr, bx - 7, by - 9, 10, 6, 0.5);
+    // Feet.
+    for (double fx : {14.0, L::grillW - 14.0}) {
+        roundedRectPath(cr, fx - 7, GH - 4, 14, 4, 2);
+        setColour(cr, palette::outline);
+        cairo_fill(cr);
+    }
+    return img;
+}
+
+// The wire basket in hot oil, seen through the fryer's window.
+Image basket(bool cooked) {
+    Image img = childPicture(L::basketW, L::basketH, GH, L::basket.x, L::basket.y);
+    cairo_t* cr = img.cr();
+    const auto& win = L::grillWindow;
+    const double x0 = L::basket.x - L::basketW / 2.0, top = up(GH, L::basket.y + L::basketH / 2.0);
+    const double bottom = top + L::basketH;
+    // Oil.
+    cairo_rectangle(cr, x0, top, L::basketW, L::basketH);
+    setLinear(
+        cr, 0, top, 0, bottom,
+        {{0, Rgb::hex(0x6B3A14)}, {0.45, cooked ? Rgb::hex(0xE08A1E) : Rgb::hex(0xD9A33A)}, {1, Rgb::hex(0xB86A14)}});
+    cairo_fill(cr);
+    // Fries standing in the basket.
+    Noise n(cooked ? 41 : 43);
+    const Rgb fry = cooked ? Rgb::hex(0xF2B43A) : Rgb::hex(0xFBE7A6);
+    const Rgb tip = cooked ? Rgb::hex(0xB8661E) : Rgb::hex(0xE8CF86);
+    const double basketTop = up(GH, win.y1) + 9;
+    for (int i = 0; i < 15; ++i) {
+        const double fx = win.x0 + 8 + i * 3.8 + n.range(-1, 1), ftop = basketTop - n.range(2, 9);
+        const double a = n.range(-0.18, 0.18);
+        cairo_save(cr);
+        cairo_translate(cr, fx, ftop);
+        cairo_rotate(cr, a);
+        roundedRectPath(cr, -2.6, 0, 5.2, 26, 1.5);
+        setLinear(cr, -2.6, 0, 2.6, 0, {{0, fry.shade(0.25)}, {1, fry.shade(-0.08)}});
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 1.0);
+        roundedRectPath(cr, -2.6, 0, 5.2, 4, 1.5);
+        setColour(cr, tip);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    // Wire basket front.
+    const double bx0 = win.x0 + 4, bx1 = win.x1 - 4, by0 = basketTop + 2, by1 = up(GH, win.y0) + 4;
+    roundedRectPath(cr, bx0, by0, bx1 - bx0, by1 - by0, 4);
+    setColour(cr, colour::steelLight, 0.12);
+    cairo_fill_preserve(cr);
+    strokeColour(cr, colour::steelLight, 2.0);
+    for (double x = bx0 + 10; x < bx1 - 4; x += 10) {
+        cairo_move_to(cr, x, by0);
+        cairo_line_to(cr, x, by1);
+    }
+    for (double y = by0 + 6; y < by1; y += 6) {
+        cairo_move_to(cr, bx0, y);
+        cairo_line_to(cr, bx1, y);
+    }
+    strokeColour(cr, colour::steelLight, 0.9, 0.5);
+    cairo_move_to(cr, bx0 - 2, by0);
+    cairo_line_to(cr, bx1 + 2, by0);
+    strokeColour(cr, palette::steel.shade(0.3), 2.4);
+    // Oil bubbles round the basket.
+    for (int i = 0; i < 9; ++i) {
+        cairo_arc(cr, n.range(win.x0 + 2, win.x1 - 2), n.range(by0 + 4, by1), n.range(1, 2.2), 0, 2 * M_PI);
+        strokeColour(cr, palette::cream, 0.9, 0.8);
+    }
+    return img;
+}
+
+// Smoke puffs over the fryer; four frames loop seamlessly while it cooks.
+Image smoke(int frame) {
+    Image img = childPicture(L::smokeW, L::smokeH, GH, L::smoke.x, L::smoke.y);
+    cairo_t* cr = img.cr();
+    // Puffs rise from the window and are gone before the fryer's top edge: everything
+    // above it lies under the worktop picture.
+    const double baseY = up(GH, 26), rise = 24;
+    const double xs[5] = {-22, 4, 24, -8, 14};
+    for (int k = 0; k < 5; ++k) {
+        const double t = std::fmod(k / 5.0 + frame / 4.0, 1.0);
+        const double cx = L::smoke.x + xs[k] + std::sin((t + k) * 2 * M_PI) * 3;
+        const double cy = baseY - t * rise;
+        const double r = 7 + t * 7;
+        const double a = 0.75 * (t < 0.15 ? t / 0.15 : 1 - (t - 0.15) / 0.85 * 0.85);
+        for (int b = 0; b < 3; ++b) {
+            const double ox = (b - 1) * r * 0.55, oy = (b == 1 ? -r * 0.35 : 0);
+            cairo_arc(cr, cx + ox, cy + oy, r * (b == 1 ? 0.8 : 0.62), 0, 2 * M_PI);
+            setRadial(cr, cx + ox - r * 0.2, cy + oy - r * 0.2, r,
+                      {{0, palette::white, a}, {0.7, palette::white, a * 0.8}, {1, palette::white, a * 0.2}});
+            cairo_fill(cr);
+        }
+    }
+    return img;
+}
+
+Image friesPack() {
+    Image img(L::packW, L::packH);
+    cairo_t* cr = img.cr();
+    const double w = L::packW, h = L::packH;
+    // Fries sticking out of the carton.
+    Noise n(47);
+    for (int i = 0; i < 9; ++i) {
+        const double fx = 10 + i * 3.8 + n.range(-1, 1), ftop = n.range(2, 10);
+        const double a = (i - 4) * 0.06 + n.range(-0.05, 0.05);
+        cairo_save(cr);
+        cairo_translate(cr, fx, ftop);
+        cairo_rotate(cr, a);
+        roundedRectPath(cr, -2.8, 0, 5.6, 30, 1.5);
+        setLinear(cr, -2.8, 0, 2.8, 0, {{0, Rgb::hex(0xFFD75A)}, {1, Rgb::hex(0xF0AA2A)}});
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 1.2);
+        cairo_restore(cr);
+    }
+    // Carton: wider at the top, with a scooped front.
+    const double top = 22, bottom = h - 2;
+    cairo_move_to(cr, 3, top - 4);
+    cairo_curve_to(cr, w * 0.3, top + 8, w * 0.7, top + 8, w - 3, top - 4);
+    cairo_line_to(cr, w - 9, bottom);
+    cairo_line_to(cr, 9, bottom);
+    cairo_close_path(cr);
+    fillVertical(cr, top, bottom, palette::tomato.shade(0.2), palette::tomato.shade(-0.22), 2.5, true);
+    cairo_save(cr);
+    cairo_clip(cr);
+    setLinear(cr, 0, 0, w, 0, {{0, palette::white, 0.25}, {0.35, palette::white, 0}, {1, palette::shadow, 0.12}});
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    // Smiling badge.
+    const double cx = w / 2, cy = top + 21;
+    cairo_arc(cr, cx, cy, 9, 0, 2 * M_PI);
+    fillVertical(cr, cy - 9, cy + 9, palette::cheese.shade(0.3), palette::cheese, 1.6);
+    cairo_arc(cr, cx, cy + 1, 4.5, 0.15 * M_PI, 0.85 * M_PI);
+    strokeColour(cr, palette::outline, 1.6);
+    for (int side : {-1, 1}) {
+        cairo_arc(cr, cx + side * 3.2, cy - 2.5, 1.3, 0, 2 * M_PI);
+        setColour(cr, palette::outline);
+        cairo_fill(cr);
+    }
+    return img;
+}
+
+// A locked fries place: a dimmed slot with a padlock, sized for that place's depth.
+Image friesLock(double scale) {
+    const int w = static_cast<int>(std::round(58 * scale)), h = static_cast<int>(std::round(66 * scale));
+    Image img(w, h);
+    cairo_t* cr = img.cr();
+    roundedRectPath(cr, 2, 2, w - 4, h - 4, 10 * scale);
+    setColour(cr, palette::outline, 0.35);
+    cairo_fill_preserve(cr);
+    const double dash[2] = {5 * scale, 4 * scale};
+    cairo_set_dash(cr, dash, 2, 0);
+    strokeColour(cr, palette::cream, 2.0, 0.9);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    padlock(cr, w / 2.0, h / 2.0, h * 0.62);
+    return img;
+}
+
+void friesFamily(Output& out) {
+    out.png("playing scene/fries/grill.png", grill());
+    out.png("playing scene/fries/fries.png", basket(false));
+    out.png("playing scene/fries/cookFries.png", basket(true));
+    out.png("playing scene/fries/packFries.png", friesPack());
+    out.png("playing scene/fries/lock2.png", friesLock(L::friesScale[1]));
+    out.png("playing scene/fries/lock3.png", friesLock(L::friesScale[2]));
+    std::vector<Image> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(smoke(i));
+    std::vector<Output::Frame> named;
+    for (int i = 0; i < 4; ++i)
+        named.push_back({"whiteSmoke" + std::to_string(i + 1) + ".png", &frames[i]});
+    out.sheet("playing scene/fries/white_smoke_anim.plist", "playing scene/fries/white_smoke_anim.png", named);
+}
+
+}  // namespace
+
+ARTGEN_FAMILY("kitchen-fries", friesFamily);
+
+}  // namespace artgen::kitchen

@@ -1,0 +1,92 @@
+#pragma once
+
+// Drawing helpers shared by the kitchen station pictures.
+
+#include <initializer_list>
+#include <string>
+
+#include "core/Image.h"
+#include "core/Style.h"
+
+namespace artgen::kitchen {
+
+// The game places children in their parent's space with y up from the parent's bottom
+// edge; Cairo draws with y down from the top. `up(h, y)` converts a y-up coordinate of a
+// picture of height h into the Cairo coordinate of the same picture.
+inline double up(double h, double y) {
+    return h - y;
+}
+
+// A picture of w x h for a node whose centre sits at (cx, cy) (y up) in a parent picture
+// of height parentH. The context is translated so that everything is drawn in the
+// parent's Cairo coordinates: a child drawn this way lines up with its parent exactly.
+Image childPicture(int w, int h, double parentH, double cx, double cy);
+
+struct Stop {
+    double at;
+    Rgb colour;
+    double alpha = 1.0;
+};
+// Sets a linear gradient source from (x0, y0) to (x1, y1).
+void setLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+// Sets a radial gradient source centred at (cx, cy) with radius r.
+void setRadial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops);
+
+// Fills the current path with a vertical gradient and strokes it with the house outline.
+void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double outlineWidth = 2.5,
+                  bool preserve = false);
+// Strokes the current path with the house outline colour.
+void strokeOutline(cairo_t* cr, double width = 2.5, bool preserve = false);
+// Strokes the current path with a colour.
+void strokeColour(cairo_t* cr, Rgb colour, double width, double alpha = 1.0, bool preserve = false);
+
+// A soft round glow (radial fade to transparent).
+void glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha);
+// An inner shadow along the top of the current clip: darkens a band of `depth` below y.
+void topInnerShadow(cairo_t* cr, double x, double y, double w, double depth, double alpha);
+
+// A gold padlock standing in a box of height h centred at (cx, cy).
+void padlock(cairo_t* cr, double cx, double cy, double h);
+// A small round screw head.
+void rivet(cairo_t* cr, double x, double y, double r);
+// A brushed-steel fill of the current path between y0 and y1 (horizontal sheen bands).
+void fillSteel(cairo_t* cr, double y0, double y1, double outlineWidth = 2.5, bool preserve = false);
+
+// A gold coin seen at `turn` (1 face on, towards 0 edge on) centred at (cx, cy) with radius r.
+void coin(cairo_t* cr, double cx, double cy, double r, double turn, Rgb base, bool star);
+
+// Deterministic pseudo-random numbers for textures (same sequence every run).
+class Noise {
+public:
+    explicit Noise(unsigned seed) : state_(seed * 2654435761u + 1u) {}
+    double next();  // uniform in [0, 1)
+    double range(double lo, double hi) { return lo + (hi - lo) * next(); }
+
+private:
+    unsigned state_;
+};
+
+// Kitchen colours on top of the house palette.
+namespace colour {
+constexpr Rgb wallCream = Rgb::hex(0xFCE8C4);
+constexpr Rgb wallPeach = Rgb::hex(0xF6C99A);
+constexpr Rgb terracotta = Rgb::hex(0xD8673F);
+constexpr Rgb tileGreen = Rgb::hex(0x7FB58A);
+constexpr Rgb worktop = Rgb::hex(0xF3E2C3);
+constexpr Rgb counterRed = Rgb::hex(0xD9412E);
+constexpr Rgb darkWood = Rgb::hex(0x8A5530);
+constexpr Rgb lightWood = Rgb::hex(0xD49A5C);
+constexpr Rgb steelLight = Rgb::hex(0xDDE5EA);
+constexpr Rgb steelDark = Rgb::hex(0x8C9AA4);
+constexpr Rgb gold = Rgb::hex(0xFFC23A);
+constexpr Rgb goldDark = Rgb::hex(0xC9851A);
+constexpr Rgb glassTint = Rgb::hex(0xDDF1FB);
+constexpr Rgb machineBlue = Rgb::hex(0x5DB7E6);
+constexpr Rgb ovenRed = Rgb::hex(0xD8422F);
+constexpr Rgb fireOrange = Rgb::hex(0xFF9A2E);
+constexpr Rgb banana = Rgb::hex(0xFFE05A);
+constexpr Rgb orange = Rgb::hex(0xFF9722);
+constexpr Rgb strawberry = Rgb::hex(0xEE4466);
+}  // namespace colour
+
+}  // namespace artgen::kitchen
