@@ -1,7 +1,5 @@
 #include "engine/scene/ParticleSystem.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -12,7 +10,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/resource/Plist.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/ReleasePool.h"
 #include "engine/scene/Renderer.h"
 
 namespace engine {
@@ -29,29 +29,33 @@ struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
-// The top-level <dict> of a plist, flattened to key -> text (numbers stay as written).
+// The top-level dictionary's scalar entries, key -> text (numbers stay as written).
 using PlistValues = std::unordered_map<std::string, std::string>;
 
-bool readPlistDict(const std::string& file, PlistValues& out, std::string& error) {
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(file.c_str());
-    if (!parsed) {
-        error = parsed.status == pugi::status_file_not_found ? "file not found (looked at '" + file + "')"
-                                                             : std::string("not a valid plist: ") + parsed.description();
+bool readDefinitionFile(const std::string& file, PlistValues& out, std::string& error) {
+    PlistValue root;
+    std::string reason;
+    if (!readPlist(file, root, reason)) {
+        error = reason == "file not found" ? "file not found (looked at '" + file + "')"
+                                           : "cannot be read (" + reason + ")";
         return false;
     }
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) {
-        error = "not a valid plist: no top-level <dict>";
+    if (root.kind != PlistValue::Kind::Dict) {
+        error = "cannot be read (the top level is not a dictionary)";
         return false;
     }
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-        pugi::xml_node value = key.next_sibling();
-        const std::string type = value.name();
-        if (type == "true" || type == "false") {
-            out[key.text().get()] = type == "true" ? "1" : "0";
-        } else if (type == "real" || type == "integer" || type == "string") {
-            out[key.text().get()] = value.text().get();
+    for (const auto& [key, value] : root.dict) {
+        switch (value.kind) {
+            case PlistValue::Kind::Boolean:
+                out[key] = std::string(1, value.boolean ? '1' : '0');
+                break;
+            case PlistValue::Kind::String:
+            case PlistValue::Kind::Integer:
+            case PlistValue::Kind::Real:
+                out[key] = value.text;
+                break;
+            default:
+                break;
         }
     }
     return true;
@@ -92,9 +96,13 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
 
 }  // namespace
 
@@ -296,7 +304,7 @@ Ref<ParticleSystem> ParticleSystem::create(const std::string& plistPath) {
     PlistValues values;
     std::string error;
     Definition def;
-    if (!readPlistDict(assets.fullPath(plistPath), values, error) || !parseDefinition(values, def, error)) {
+    if (!readDefinitionFile(assets.fullPath(plistPath), values, error) || !parseDefinition(values, def, error)) {
         assets.reportOnce(plistPath, "particle system '" + plistPath + "': " + error);
         return nullptr;
     }
@@ -316,7 +324,7 @@ Ref<ParticleSystem> ParticleSystem::create(const std::string& plistPath) {
     impl.duration = impl.def.duration;
     impl.particles.reserve(static_cast<size_t>(impl.def.maxParticles));
     impl.rng.seed(0x0a17c1e5u ^ static_cast<uint32_t>(Random::uniformInt(0, INT_MAX)));
-    return system;
+    return autorelease(system);
 }
 
 void ParticleSystem::onEnter() {
@@ -324,9 +332,13 @@ void ParticleSystem::onEnter() {
     scheduleUpdate();
 }
 
-void ParticleSystem::setDuration(float seconds) { impl_->duration = seconds; }
+void ParticleSystem::setDuration(float seconds) {
+    impl_->duration = seconds;
+}
 
-float ParticleSystem::getDuration() const { return impl_->duration; }
+float ParticleSystem::getDuration() const {
+    return impl_->duration;
+}
 
 void ParticleSystem::resetSystem() {
     impl_->active = true;
@@ -341,15 +353,25 @@ void ParticleSystem::stopSystem() {
     impl_->emitCounter = 0;
 }
 
-bool ParticleSystem::isActive() const { return impl_->active; }
+bool ParticleSystem::isActive() const {
+    return impl_->active;
+}
 
-int ParticleSystem::particleCount() const { return static_cast<int>(impl_->particles.size()); }
+int ParticleSystem::particleCount() const {
+    return static_cast<int>(impl_->particles.size());
+}
 
-const std::string& ParticleSystem::getDefinitionPath() const { return impl_->definitionPath; }
+const std::string& ParticleSystem::getDefinitionPath() const {
+    return impl_->definitionPath;
+}
 
-const std::string& ParticleSystem::getTexturePath() const { return impl_->def.texturePath; }
+const std::string& ParticleSystem::getTexturePath() const {
+    return impl_->def.texturePath;
+}
 
-void ParticleSystem::update(float dt) { impl_->step(dt); }
+void ParticleSystem::update(float dt) {
+    impl_->step(dt);
+}
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld, float alphaScale) {
     Texture* texture = impl_->texture.get();

@@ -26,16 +26,24 @@ std::unique_ptr<HeadlessDisplay> HeadlessDisplay::create(std::string& error, Siz
 // Members go in reverse order: fonts and textures before the renderer they live in.
 HeadlessDisplay::~HeadlessDisplay() = default;
 
-Renderer& HeadlessDisplay::renderer() { return *renderer_; }
+Renderer& HeadlessDisplay::renderer() {
+    return *renderer_;
+}
 
-TextureSource& HeadlessDisplay::textureSource() { return *textures_; }
+TextureSource& HeadlessDisplay::textureSource() {
+    return *textures_;
+}
 
-FontRasterizer& HeadlessDisplay::fontRasterizer() { return *fonts_; }
+FontRasterizer& HeadlessDisplay::fontRasterizer() {
+    return *fonts_;
+}
 
 bool HeadlessDisplay::saveFrame(const std::string& path, std::string& error) const {
     return surface_->savePng(path, error);
 }
 
-Color4B HeadlessDisplay::pixelAt(int x, int y) const { return surface_->pixel(x, surface_->height() - 1 - y); }
+Color4B HeadlessDisplay::pixelAt(int x, int y) const {
+    return surface_->pixel(x, surface_->height() - 1 - y);
+}
 
 }  // namespace engine

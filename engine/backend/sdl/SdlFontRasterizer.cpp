@@ -53,8 +53,9 @@ Ref<Texture> SdlFontRasterizer::renderText(const std::string& fontPath, float si
     const SDL_Color fg{colour.r, colour.g, colour.b, colour.a};
     // The wrapped variant with no width limit breaks lines only at '\n'; the plain one
     // would draw the newline as a missing glyph.
-    SDL_Surface* surface = text.find('\n') == std::string::npos ? TTF_RenderUTF8_Blended(f, text.c_str(), fg)
-                                                                : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
+    SDL_Surface* surface = text.find('\n') == std::string::npos
+                               ? TTF_RenderUTF8_Blended(f, text.c_str(), fg)
+                               : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
     if (!surface) {
         error = std::string("cannot render text: ") + TTF_GetError();
         return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -7,8 +9,6 @@
 #include "engine/backend/sdl/SdlLibrary.h"
 #include "engine/backend/sdl/SdlTextureSource.h"
 #include "engine/scene/Label.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

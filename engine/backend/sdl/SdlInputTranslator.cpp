@@ -8,6 +8,13 @@ Vec2 mousePoint(const View& view, int x, int y) {
     return view.windowToDesign(Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
+PlatformEvent simpleEvent(PlatformEvent::Type type, KeyCode key = KeyCode::Unknown) {
+    PlatformEvent e;
+    e.type = type;
+    e.key = key;
+    return e;
+}
+
 Vec2 fingerPoint(const View& view, float nx, float ny) {
     const Size frame = view.getFrameSize();
     return view.windowToDesign(Vec2(nx * frame.width, ny * frame.height));
@@ -52,13 +59,13 @@ void SdlInputTranslator::updateBackground(std::vector<PlatformEvent>& out) {
         // A finger held while the window goes away never sees its release.
         if (mouseDown_) touch(out, TouchPhase::Cancelled, 0, lastMousePoint_);
         mouseDown_ = false;
-        for (auto& [id, point] : fingerPoints_) touch(out, TouchPhase::Cancelled, id, point);
+        for (auto& [id, point] : fingerPoints_)
+            touch(out, TouchPhase::Cancelled, id, point);
         fingers_.clear();
         fingerPoints_.clear();
     }
-    PlatformEvent e;
-    e.type = background ? PlatformEvent::Type::EnterBackground : PlatformEvent::Type::EnterForeground;
-    out.push_back(e);
+    out.push_back(
+        simpleEvent(background ? PlatformEvent::Type::EnterBackground : PlatformEvent::Type::EnterForeground));
 }
 
 void SdlInputTranslator::translate(const SDL_Event& event, const View& view, std::vector<PlatformEvent>& out) {
@@ -113,21 +120,21 @@ void SdlInputTranslator::translate(const SDL_Event& event, const View& view, std
         }
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
-            out.push_back(PlatformEvent{PlatformEvent::Type::KeyPressed, TouchPhase::Began, 0, Vec2(),
-                                        keyCode(event.key.keysym.sym)});
+            out.push_back(simpleEvent(PlatformEvent::Type::KeyPressed, keyCode(event.key.keysym.sym)));
             break;
         case SDL_KEYUP: {
             const KeyCode key = keyCode(event.key.keysym.sym);
-            out.push_back(PlatformEvent{PlatformEvent::Type::KeyReleased, TouchPhase::Began, 0, Vec2(), key});
+            out.push_back(simpleEvent(PlatformEvent::Type::KeyReleased, key));
             if (key == KeyCode::F12) {
-                out.push_back(PlatformEvent{PlatformEvent::Type::Screenshot, TouchPhase::Began, 0, Vec2(), key});
+                out.push_back(simpleEvent(PlatformEvent::Type::Screenshot));
             }
             break;
         }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                // HIDDEN is no sign of going away: SDL hides and shows the window while it
+                // sets up an OpenGL renderer. Minimising reports MINIMIZED.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
                     minimized_ = true;
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -142,10 +149,10 @@ void SdlInputTranslator::translate(const SDL_Event& event, const View& view, std
                     focused_ = false;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    out.push_back(PlatformEvent{PlatformEvent::Type::Resized});
+                    out.push_back(simpleEvent(PlatformEvent::Type::Resized));
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
-                    out.push_back(PlatformEvent{PlatformEvent::Type::Quit});
+                    out.push_back(simpleEvent(PlatformEvent::Type::Quit));
                     break;
                 default:
                     break;
@@ -163,7 +170,7 @@ void SdlInputTranslator::translate(const SDL_Event& event, const View& view, std
             updateBackground(out);
             break;
         case SDL_QUIT:
-            out.push_back(PlatformEvent{PlatformEvent::Type::Quit});
+            out.push_back(simpleEvent(PlatformEvent::Type::Quit));
             break;
         default:
             break;

@@ -43,8 +43,12 @@ SdlLibrary::~SdlLibrary() {
     SDL_Quit();
 }
 
-bool SdlLibrary::fontsReady() const { return state().fontsReady; }
+bool SdlLibrary::fontsReady() const {
+    return state().fontsReady;
+}
 
-const std::string& SdlLibrary::fontError() const { return state().fontError; }
+const std::string& SdlLibrary::fontError() const {
+    return state().fontError;
+}
 
 }  // namespace engine

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kChannels = 16;
 
-int mixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 std::string missingOr(const std::string& file, const char* sdlError) {
     std::error_code ec;
@@ -60,7 +62,9 @@ SdlMixerAudio::~SdlMixerAudio() {
     }
 }
 
-std::string SdlMixerAudio::resolve(const std::string& path) const { return resolvePath_ ? resolvePath_(path) : path; }
+std::string SdlMixerAudio::resolve(const std::string& path) const {
+    return resolvePath_ ? resolvePath_(path) : path;
+}
 
 void SdlMixerAudio::reportOnce(const std::string& path, const std::string& reason) {
     if (reported_.insert(path).second) log("cannot play sound '%s': %s", path.c_str(), reason.c_str());
@@ -135,7 +139,9 @@ void SdlMixerAudio::stopAllEffects() {
     if (open_) Mix_HaltChannel(-1);
 }
 
-void SdlMixerAudio::setEffectsVolume(float v) { effectsVolume_ = std::clamp(v, 0.0f, 1.0f); }
+void SdlMixerAudio::setEffectsVolume(float v) {
+    effectsVolume_ = std::clamp(v, 0.0f, 1.0f);
+}
 
 void SdlMixerAudio::pauseAll() {
     if (!open_) return;

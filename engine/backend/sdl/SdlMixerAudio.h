@@ -1,15 +1,15 @@
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/backend/sdl/SdlLibrary.h"
 #include "engine/service/AudioService.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -46,6 +46,8 @@ private:
     // Logs "cannot play sound '<path>': <reason>" the first time a path fails.
     void reportOnce(const std::string& path, const std::string& reason);
 
+    // Keeps SDL itself up until the mixer has closed, whatever is destroyed first.
+    SdlLibrary library_;
     PathResolver resolvePath_;
     bool audioSubsystem_ = false;
     bool open_ = false;

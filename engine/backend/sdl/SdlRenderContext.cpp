@@ -2,8 +2,7 @@
 
 namespace engine {
 
-SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer)
-    : liveness_(std::make_shared<Liveness>(Liveness{renderer})) {
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer) : liveness_(std::make_shared<Liveness>(Liveness{renderer})) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }

@@ -1,8 +1,18 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include <cmath>
+
 #include "engine/backend/sdl/SdlTexture.h"
 
 namespace engine {
+
+namespace {
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
 
 SdlRenderer::SdlRenderer(SdlRenderContext& context, SDL_Texture* target, Size designSize)
     : context_(context), target_(target), design_(designSize) {
@@ -46,19 +56,100 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
     }
     if (!batchDrawable_) return;
 
-    const int base = static_cast<int>(vertices_.size());
+    SDL_Vertex converted[4];
     for (int i = 0; i < 4; ++i) {
         const Vertex& v = quad[i];
         // Multiplying by exactly 1 keeps axis-aligned quads exactly axis-aligned, which
         // the software renderer turns into plain copies.
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{v.x * scaleX_, (design_.height - v.y) * scaleY_},
-                                       SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}});
+        converted[i] = SDL_Vertex{SDL_FPoint{v.x * scaleX_, (design_.height - v.y) * scaleY_},
+                                  SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
     }
+    const bool axisAligned =
+        converted[0].position.y == converted[1].position.y && converted[0].position.x == converted[3].position.x;
+    // Texture coordinates turned a quarter against the quad (sheet frames stored turned).
+    const bool turnedUv = converted[0].tex_coord.y != converted[1].tex_coord.y;
+    if (context_.isSoftware() && batchHandle_ && (!axisAligned || turnedUv)) {
+        flush();
+        if (drawRotatedCopy(batchHandle_, converted)) {
+            ++quads_;
+            ++drawCalls_;
+            return;
+        }
+    }
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), converted, converted + 4);
     // Corners come TL, TR, BR, BL: triangles 0-1-2 and 0-2-3 are the pattern SDL's
-    // software path recognises as a rectangle.
-    const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    // software path recognises as a rectangle and copies. SDL 2.26 copies an axis-aligned
+    // quad with turned texture coordinates mirrored instead of turned, so such a quad
+    // (only reached here when it could not be copied above) is split along the other
+    // diagonal, which SDL leaves to its triangle rasteriser.
+    const bool avoidRectangle = context_.isSoftware() && axisAligned && turnedUv;
+    const int upright[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    const int split[6] = {base, base + 1, base + 3, base + 1, base + 2, base + 3};
+    const int* idx = avoidRectangle ? split : upright;
     indices_.insert(indices_.end(), idx, idx + 6);
     ++quads_;
+}
+
+bool SdlRenderer::drawRotatedCopy(SDL_Texture* texture, const SDL_Vertex v[4]) {
+    for (int i = 1; i < 4; ++i) {
+        if (!sameColour(v[i].color, v[0].color)) return false;
+    }
+    const SDL_FPoint p0 = v[0].position, p1 = v[1].position, p2 = v[2].position, p3 = v[3].position;
+    const SDL_FPoint top{p1.x - p0.x, p1.y - p0.y};   // along the quad's top edge
+    const SDL_FPoint left{p3.x - p0.x, p3.y - p0.y};  // down its left edge
+    const float topLength = std::hypot(top.x, top.y), leftLength = std::hypot(left.x, left.y);
+    if (topLength < 0.5f || leftLength < 0.5f) return false;
+    const float tolerance = 1e-3f * (topLength + leftLength);
+    // A rectangle: opposite corner where the edges meet, edges at right angles (no skew).
+    if (std::fabs(p0.x + top.x + left.x - p2.x) > tolerance || std::fabs(p0.y + top.y + left.y - p2.y) > tolerance) {
+        return false;
+    }
+    if (std::fabs(top.x * left.x + top.y * left.y) > 1e-3f * topLength * leftLength) return false;
+
+    // The texture rect must be axis-aligned in the texture, with u running along one edge
+    // and v along the other: upright, or turned a quarter as sheets store some frames.
+    const SDL_FPoint t0 = v[0].tex_coord, t1 = v[1].tex_coord, t2 = v[2].tex_coord, t3 = v[3].tex_coord;
+    if (t2.x != t1.x + t3.x - t0.x || t2.y != t1.y + t3.y - t0.y) return false;
+    const bool upright = t1.y == t0.y && t3.x == t0.x;
+    const bool turned = t1.x == t0.x && t3.y == t0.y;
+    if (!upright && !turned) return false;
+    const float du = upright ? t1.x - t0.x : t3.x - t0.x;
+    const float dv = upright ? t3.y - t0.y : t1.y - t0.y;
+    if (du == 0 || dv == 0) return false;
+    // Screen edges along which u and v grow.
+    const SDL_FPoint uEdge = upright ? top : left, vEdge = upright ? left : top;
+    const float uLength = upright ? topLength : leftLength, vLength = upright ? leftLength : topLength;
+    const SDL_FPoint uDir{uEdge.x * (du > 0 ? 1 : -1), uEdge.y * (du > 0 ? 1 : -1)};
+    const SDL_FPoint vDir{vEdge.x * (dv > 0 ? 1 : -1), vEdge.y * (dv > 0 ? 1 : -1)};
+
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    const SDL_Rect src{static_cast<int>(std::lround(std::fmin(t0.x, t2.x) * texW)),
+                       static_cast<int>(std::lround(std::fmin(t0.y, t2.y) * texH)),
+                       static_cast<int>(std::lround(std::fabs(du) * texW)),
+                       static_cast<int>(std::lround(std::fabs(dv) * texH))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // SDL rotates clockwise (y down) and turns the source's x axis to the angle; its y axis
+    // then points a quarter further round. Where v grows the other way, flip vertically.
+    double angle = std::atan2(uDir.y, uDir.x) * 180.0 / 3.14159265358979;
+    const double quarters = std::round(angle / 90.0);
+    // Exact quarter turns take SDL's lossless and much faster 90-degree path.
+    if (std::fabs(angle - quarters * 90.0) < 1e-4) angle = quarters * 90.0;
+    const double rad = angle * 3.14159265358979 / 180.0;
+    const bool flipV = -std::sin(rad) * vDir.x + std::cos(rad) * vDir.y < 0;
+
+    const float cx = (p0.x + p2.x) / 2, cy = (p0.y + p2.y) / 2;
+    const SDL_FRect dst{cx - uLength / 2, cy - vLength / 2, uLength, vLength};
+    SDL_Renderer* r = context_.renderer();
+    const SDL_Color c = v[0].color;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(r, texture, &src, &dst, angle, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    // Geometry takes its colour from the vertices, but other copies would inherit these.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderer::flush() {

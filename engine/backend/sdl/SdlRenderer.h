@@ -13,6 +13,13 @@ namespace engine {
 // consecutive quads of one texture. The design area (origin bottom left) maps onto the
 // whole render output (origin top left), so the frame is always drawn at its own size
 // and stretched to a window afterwards, once.
+//
+// On a software renderer a rotated but unskewed quad goes through SDL_RenderCopyEx
+// instead: SDL rasterises rotated triangles about twenty times slower than it copies,
+// while its rotated copy costs about four copies. Upright axis-aligned quads need no such
+// help (SDL turns them into plain copies itself); quads whose texture coordinates are
+// turned a quarter (frames stored turned in a sheet) do, as SDL 2.26 would copy them
+// mirrored.
 class SdlRenderer : public Renderer {
 public:
     // `target` is the texture the frame is drawn into, or null for the renderer's own
@@ -24,6 +31,7 @@ public:
     void endFrame() override;
 
     // Geometry calls and quads of the last finished frame (for tests and benchmarks).
+    // Rotated copies count as draw calls.
     int drawCallsLastFrame() const { return lastDrawCalls_; }
     int quadsLastFrame() const { return lastQuads_; }
 
@@ -31,6 +39,9 @@ private:
     void flush();
     // The SDL handle for `texture`, null when it cannot be drawn by this renderer.
     SDL_Texture* resolve(Texture* texture) const;
+    // Draws a rotated rectangle with one uniform colour as a rotated copy; false (nothing
+    // drawn) for any other quad.
+    bool drawRotatedCopy(SDL_Texture* texture, const SDL_Vertex v[4]);
 
     SdlRenderContext& context_;
     SDL_Texture* target_;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/backend/sdl/SdlPng.h"
 
@@ -11,14 +12,24 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
     // A tap on a touch screen must arrive once, as a finger, not also as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window: no display (") + SDL_GetError() + ")";
+        error = std::string("no display (") + SDL_GetError() + ")";
         return nullptr;
     }
     w->videoStarted_ = true;
+    // With no X11 or Wayland display SDL falls back to drivers that show nothing; a game
+    // running there would be invisible. They are fine when asked for by name (tests do).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && (!requested || !*requested)) {
+        error = std::string("no display (SDL found only its '") + driver +
+                "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
+        return nullptr;
+    }
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("the window system refused a window (") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_Renderer* r = nullptr;
@@ -28,7 +39,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
     }
     if (!r) r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!r) {
-        error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+        error = std::string("no renderer for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
     w->context_ = std::make_unique<SdlRenderContext>(r);
@@ -42,7 +53,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
     const int dh = static_cast<int>(std::lround(options.designSize.height));
     w->target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
     if (!w->target_) {
-        error = std::string("cannot create the frame texture: ") + SDL_GetError();
+        error = std::string("no frame texture for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_SetTextureScaleMode(w->target_, w->context_->isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

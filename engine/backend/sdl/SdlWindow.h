@@ -26,7 +26,8 @@ public:
         bool softwareOnly = false;
     };
 
-    // Null with `error` set when there is no display or no renderer can be made.
+    // Null with `error` set when there is no display or no renderer can be made; the
+    // error reads as the reason after "cannot open a window: ".
     static std::unique_ptr<SdlWindow> create(const Options& options, std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

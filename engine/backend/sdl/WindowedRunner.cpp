@@ -49,12 +49,14 @@ void WindowedRunner::handle(const SDL_Event& event) {
     syncFrameSize();
     pending_.clear();
     if (const View* view = engine_.getView()) input_.translate(event, *view, pending_);
-    for (const PlatformEvent& e : pending_) apply(e);
+    for (const PlatformEvent& e : pending_)
+        apply(e);
 }
 
 void WindowedRunner::pumpEvents() {
     SDL_Event event;
-    while (!quit_ && SDL_PollEvent(&event)) handle(event);
+    while (!quit_ && SDL_PollEvent(&event))
+        handle(event);
 }
 
 bool WindowedRunner::runFrame(double dt) {

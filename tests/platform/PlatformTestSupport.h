@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace platformtest {
+
+inline const char* const kFontPath = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+// Sets an environment variable for the lifetime of the object (SDL reads its driver
+// choices from the environment when a subsystem starts).
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const char* value);
+    ~ScopedEnv();
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// Collects engine log lines while alive.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& lines() const { return lines_; }
+    int count(const std::string& fragment) const;
+    std::string joined() const;
+
+private:
+    int id_;
+    std::vector<std::string> lines_;
+};
+
+// A fresh folder, removed with everything in it at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+using PixelFunction = std::function<engine::Color4B(int x, int y)>;
+// Writes a PNG whose pixel (x, y), y counted from the top row, is `pixel(x, y)`.
+void writePng(const std::string& path, int width, int height, const PixelFunction& pixel);
+void writeSolidPng(const std::string& path, int width, int height, engine::Color4B colour);
+void writeBytes(const std::string& path, const std::string& bytes);
+std::string readBytes(const std::string& path);
+// Short tones: a 16-bit mono WAV and an MP3.
+void writeWav(const std::string& path, double seconds);
+void writeMp3(const std::string& path, double seconds);
+
+// Pixel of a PNG file, y counted from the top row.
+engine::Color4B pngPixel(const std::string& path, int x, int y, int* width = nullptr, int* height = nullptr);
+
+bool near(engine::Color4B a, engine::Color4B b, int tolerance);
+
+}  // namespace platformtest
+
+namespace engine {
+// Lets gtest print colours in failure messages.
+inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
+    return os << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+}  // namespace engine

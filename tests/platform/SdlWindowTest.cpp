@@ -1,0 +1,61 @@
+// The window on SDL's dummy video driver (CI has no display).
+#include <gtest/gtest.h>
+
+#include "PlatformTestSupport.h"
+#include "engine/backend/sdl/SdlWindow.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(SdlWindowNoDisplay, FailsWithAClearError) {
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", "ovl-no-such-driver");
+    std::string error;
+    auto window = SdlWindow::create({}, error);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(error.rfind("no display (", 0), 0u) << error;
+}
+
+TEST(SdlWindowNoDisplay, RefusesTheInvisibleFallbackDriver) {
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    platformtest::ScopedEnv x11("DISPLAY", nullptr);
+    platformtest::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    std::string error;
+    auto window = SdlWindow::create({}, error);
+    if (window && std::string(SDL_GetCurrentVideoDriver()) == "KMSDRM") GTEST_SKIP() << "a console display exists";
+    EXPECT_FALSE(window);
+    EXPECT_EQ(error.rfind("no display (SDL found only its", 0), 0u) << error;
+}
+
+TEST(SdlWindow, OpensAtDesignSizeAndSavesTheFrameAtDesignSize) {
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    std::string error;
+    SdlWindow::Options options;
+    options.width = 480;
+    options.height = 320;
+    auto window = SdlWindow::create(options, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->windowSize(), Size(480, 320));
+    EXPECT_EQ(std::string(SDL_GetWindowTitle(window->handle())), "Ovenlark");
+
+    const Color4B px[1] = {{255, 0, 0, 255}};
+    Ref<Texture> red = window->textureSource().createTexture(1, 1, px, "red");
+    const Vertex q[4] = {{0, 640, 255, 255, 255, 255, 0, 0},
+                         {100, 640, 255, 255, 255, 255, 1, 0},
+                         {100, 540, 255, 255, 255, 255, 1, 1},
+                         {0, 540, 255, 255, 255, 255, 0, 1}};
+    window->renderer().beginFrame({0, 0, 255, 255});
+    window->renderer().drawQuad(red, q);
+    window->renderer().endFrame();
+    window->present();
+
+    platformtest::TempDir dir;
+    ASSERT_TRUE(window->saveFrame(dir.file("shot.png"), error)) << error;
+    int w = 0, h = 0;
+    EXPECT_TRUE(platformtest::near(platformtest::pngPixel(dir.file("shot.png"), 50, 50, &w, &h), {255, 0, 0, 255}, 0));
+    EXPECT_TRUE(platformtest::near(platformtest::pngPixel(dir.file("shot.png"), 150, 50), {0, 0, 255, 255}, 0));
+    EXPECT_EQ(w, 960);
+    EXPECT_EQ(h, 640);
+}
+
+}  // namespace
