@@ -19,7 +19,7 @@ public:
     void setTextureSource(TextureSource* source) { source_ = source; }
     TextureSource* textureSource() const { return source_; }
 
-    // Each file is loaded once.
+    // Each file is loaded once; a file that failed is not tried again.
     Texture* texture(const std::string& assetPath);
 
     // Loads a texture-packer .plist sheet (frames with frame/offset/rotated/sourceSize,
@@ -29,8 +29,12 @@ public:
     SpriteFrame* spriteFrame(const std::string& frameName);
     void addSpriteFrame(const std::string& name, Ref<SpriteFrame> frame);
 
-    // Logs "<what> '<path>': <reason>" once per (path, reason).
+    // Logs "<what> '<path>': <reason>" once per (path, reason). <what> follows from the
+    // file's extension ("image", "sprite sheet", ...); a message that already names the
+    // path in quotes is logged as it stands.
     void reportOnce(const std::string& path, const std::string& message);
+    // The same with <what> given ("sprite frame", "font", ...).
+    void reportOnce(const std::string& what, const std::string& path, const std::string& message);
 
     void clear();
 
@@ -40,6 +44,8 @@ private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
     std::unordered_set<std::string> loadedSheets_;
+    std::unordered_set<std::string> failedSheets_;
+    std::unordered_set<std::string> failedTextures_;
     std::unordered_set<std::string> reported_;
 };
 

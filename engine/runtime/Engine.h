@@ -24,9 +24,13 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // loop and the services. One thread; time is passed in, never read from a clock.
 //
 // A frame: the platform hands over the input that arrived (handleTouch / handleKey),
-// then frame(dt) runs due timers, steps actions, applies a pending scene change, and
-// the platform draws (draw). Paused: timers and actions are frozen, dispatch and drawing
-// go on. Animation stopped (background): frame() does nothing.
+// then frame(dt) runs update hooks and due timers, steps actions, applies a pending scene
+// change, and the platform draws (draw). Paused: timers, actions and transitions are
+// frozen, dispatch and drawing go on. Animation stopped (background): frame() does nothing.
+//
+// Scene change: the new scene enters (onEnter) before the old one exits (onExit, its
+// actions and timers stopped) and is released; with a Transition the old scene exits when
+// the transition ends. Objects released during a frame are deleted at its end.
 class Engine {
 public:
     Engine();
@@ -34,7 +38,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine created most recently (there is one per process in the game).
+    // The engine created most recently that still exists (there is one per process in the
+    // game). Aborts with a message when there is none.
     static Engine& get();
     static bool exists();
 
@@ -66,6 +71,8 @@ public:
 
     // --- frame
     void frame(double dt);
+    // Draws the running scene (or the transition): brackets the frame with
+    // renderer.beginFrame(black) and renderer.endFrame().
     void draw(Renderer& renderer);
     double time() const { return time_; }
     uint64_t frameCount() const { return frames_; }
@@ -76,7 +83,7 @@ public:
     void handleTouch(TouchPhase phase, int touchId, Vec2 designPoint);
     void handleKeyReleased(KeyCode key);
     void handleKeyPressed(KeyCode key);
-    bool isTouchDown() const { return activeTouchId_ >= 0; }
+    bool isTouchDown() const { return touchDown_; }
 
     // --- services (not owned; the platform installs them before the first scene)
     AudioService& audio();
@@ -90,24 +97,38 @@ public:
     void setWallClock(std::function<long()> clock) { wallClock_ = std::move(clock); }
 
 private:
-    void applyPendingScene();
-    void stepTree(Node* root, double dt);
+    void applyPendingScene(double dt);
+    void beginTransition(Transition* transition);
+    void finishTransition();
+    void retireScene(Scene* scene);
+    void collectActive(Node* node);
+    void dispatchBegan();
     void dispatchTouchPhase(TouchPhase phase, Touch& touch);
+    void dispatchKey(KeyCode key, bool released);
 
     std::unique_ptr<View> view_;
     double animationInterval_ = 1.0 / 60;
-    Ref<Scene> root_;         // running scene or transition
+    Ref<Scene> root_;  // running scene or transition
     Ref<Scene> pending_;
+    Transition* transition_ = nullptr;  // root_ while a transition runs
     bool paused_ = false;
     bool animating_ = true;
     double time_ = 0;
     uint64_t frames_ = 0;
     int activeTouchId_ = -1;
+    bool touchDown_ = false;
     Touch touch_;
-    struct ClaimedListener;
     std::vector<std::pair<Ref<Node>, Ref<TouchListener>>> claimed_;
+    // Scratch lists reused every frame and every touch, so neither allocates once warm.
+    // The frame's nodes with update hooks, timers and actions, gathered before any runs.
+    std::vector<Ref<Node>> updating_, timed_, acting_;
+    std::vector<std::pair<Ref<Node>, Ref<TouchListener>>> touchTargets_;
+    std::vector<std::pair<Ref<Node>, Ref<KeyListener>>> keyTargets_;
     AudioService* audio_ = nullptr;
     KeyValueStore* store_ = nullptr;
+    // Silent audio and an in-memory store until the platform installs the real ones.
+    std::unique_ptr<AudioService> fallbackAudio_;
+    std::unique_ptr<KeyValueStore> fallbackStore_;
     Assets assets_;
     std::function<long()> wallClock_;
 };

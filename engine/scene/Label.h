@@ -15,19 +15,23 @@ class FontRasterizer {
 public:
     virtual ~FontRasterizer() = default;
     // Null with `error` set when the font cannot be opened.
-    virtual Ref<Texture> renderText(const std::string& fontPath, float size, const std::string& text,
-                                    Color4B colour, std::string& error) = 0;
+    virtual Ref<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color4B colour,
+                                    std::string& error) = 0;
 };
 
 // A TrueType label. The text is rasterised only when it (or the font) changes:
-// rasterising every frame costs more than the rest of the frame.
+// rasterising every frame costs more than the rest of the frame. Its content size is the
+// dimensions when given (the text aligned inside them), else the rasterised text's size.
 class Label : public Node {
 public:
     static Ref<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                     Size dimensions = Size(), TextHAlignment h = TextHAlignment::Left,
                                     TextVAlignment v = TextVAlignment::Top);
     const char* typeName() const override { return "Label"; }
+    // An empty label (anchor (0.5, 0.5)); createWithTTF is the usual way.
+    Label();
 
+    // Rasterises at once when the text differs, so the content size is always current.
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     void setTextColor(Color4B c);

@@ -8,13 +8,17 @@
 namespace engine {
 
 class MenuItem;
+class Touch;
 using MenuCallback = std::function<void(MenuItem* sender)>;
 
 // A button with a normal and a selected picture. Its content size is the normal
 // picture's; the pictures are drawn as its children.
 class MenuItem : public Node {
 public:
-    static Ref<MenuItem> create(const std::string& normalImage, const std::string& selectedImage, MenuCallback callback);
+    // A missing picture is reported by Sprite::create and leaves the item without it.
+    static Ref<MenuItem> create(const std::string& normalImage, const std::string& selectedImage,
+                                MenuCallback callback);
+    MenuItem();
     const char* typeName() const override { return "MenuItem"; }
     void setCallback(MenuCallback cb) { callback_ = std::move(cb); }
     void setEnabled(bool e) { enabled_ = e; }
@@ -40,13 +44,23 @@ private:
 // item when the touch ends on it.
 class Menu : public Node {
 public:
+    // Content size: the visible size; position and anchor (0, 0), so items are placed in
+    // design coordinates.
     static Ref<Menu> create();
+    Menu();
     const char* typeName() const override { return "Menu"; }
     void addItem(MenuItem* item);
 
 private:
     MenuItem* itemAt(Vec2 worldPoint) const;
-    MenuItem* tracked_ = nullptr;
+    bool isShown() const;
+    bool onTouchBegan(Touch* touch);
+    void onTouchMoved(Touch* touch);
+    void onTouchEnded(Touch* touch);
+    void onTouchCancelled(Touch* touch);
+
+    // Held so that an item removed while the finger is down cannot dangle.
+    Ref<MenuItem> tracked_;
 };
 
 }  // namespace engine

@@ -22,7 +22,14 @@ using TimerCallback = std::function<void(float dt)>;
 
 // A scene-graph node. The parent owns its children through Refs; everything else holds
 // plain pointers. Transform: position, rotation (degrees, clockwise), skew (degrees),
-// scale and anchor, applied the same way for drawing, bounding boxes and hit tests.
+// scale and anchor, applied the same way for drawing, bounding boxes and hit tests:
+//   node-to-parent = translate(position) * rotate * skew * scale * translate(-anchor * contentSize)
+// Default anchor (0, 0); sprites, labels and menu items use (0.5, 0.5).
+//
+// Nodes made by the create functions, and nodes taken out of the tree, are kept alive until
+// the end of the frame (see ReleasePool), so plain pointers stay valid inside a handler.
+// Callbacks given to a node should capture it (or its screen) by plain pointer: a Ref
+// captured in its own node's listener or action would keep the node alive forever.
 class Node : public RefCounted {
 public:
     static Ref<Node> create();
@@ -74,10 +81,13 @@ public:
     void addChild(Node* child);
     void addChild(Node* child, int localZOrder);
     void addChild(Node* child, int localZOrder, int tag);
-    // Removing stops the child's (and its subtree's) actions and scheduled callbacks.
+    // Adding a node that already has a parent, a null node or an ancestor is refused (logged).
+    // Removing stops the child's (and its subtree's) actions and scheduled callbacks. The
+    // removed node stays alive until the end of the frame even if nothing else holds it.
     void removeChild(Node* child, bool cleanup = true);
     void removeFromParent();
-    // Detaches without stopping actions: for moving a node to another parent.
+    // Detaches without stopping actions or timers: for moving a node to another parent
+    // (it stays alive until the end of the frame, long enough to be added elsewhere).
     void removeFromParentAndKeepRunning();
     void removeAllChildren();
     Node* getParent() const { return parent_; }
@@ -85,6 +95,7 @@ public:
     const std::vector<Ref<Node>>& getChildren() const;
     Node* getChildByName(const std::string& name) const;
     Node* getChildByTag(int tag) const;
+    // A changed z-order counts as a new arrival: the node goes last among its new equals.
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
     // The scene this node is in, if it is attached to one.
@@ -104,6 +115,9 @@ public:
     Rect getBoundingBox() const;
 
     // --- actions
+    // The action starts at once (it reads the node's state now) and steps from the next
+    // frame, and only while the node is in a running tree; an action added during a frame
+    // steps from the following one.
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopAllActions();
@@ -143,19 +157,27 @@ public:
     virtual void onEnter();
     virtual void onExit();
 
-    // Runtime access for the per-frame stepping (engine/runtime only).
+    // Runtime access for the per-frame stepping (engine/runtime only; see NodeRuntime.h).
     struct Timer;
     struct RuntimeState;
     RuntimeState& runtime() { return *runtimeState_; }
+    const RuntimeState& runtime() const { return *runtimeState_; }
 
 protected:
     // Hook for subclasses whose drawing depends on the transform (no-op by default).
     virtual void transformChanged() {}
 
 private:
+    friend class Engine;
+
     void setParent(Node* parent) { parent_ = parent; }
     void sortChildrenIfNeeded() const;
     void cleanupSubtree();
+    // Marks the subtree running and calls onEnter (parents first), or the reverse.
+    void enterTree();
+    void exitTree();
+    void markTransformDirty();
+    bool isAncestorOf(const Node* node) const;
 
     uint64_t id_;
     Vec2 position_;
@@ -170,6 +192,11 @@ private:
     std::string name_;
     int localZ_ = 0;
     uint64_t arrival_ = 0;
+    mutable AffineTransform localTransform_;
+    mutable bool transformDirty_ = true;
+    // Set when an action or timer is added; lets the frame walk skip the runtime state of
+    // nodes that never had any (most of them).
+    bool mayHaveWork_ = false;
     Node* parent_ = nullptr;
     mutable std::vector<Ref<Node>> children_;
     mutable bool childrenDirty_ = false;

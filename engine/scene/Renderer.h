@@ -22,6 +22,8 @@ public:
     virtual ~Renderer() = default;
     virtual void beginFrame(Color4B clearColour) = 0;
     // A quad: corners in order top-left, top-right, bottom-right, bottom-left.
+    // texture == nullptr draws a solid quad in the vertex colours (u, v ignored); the
+    // fade-via-black transition draws its black veil that way.
     virtual void drawQuad(Texture* texture, const Vertex quad[4]) = 0;
     virtual void endFrame() = 0;
 };

@@ -19,6 +19,8 @@ public:
     static Ref<Sprite> createWithSpriteFrame(SpriteFrame* frame);
     // An empty sprite (no picture, draws nothing).
     static Ref<Sprite> create();
+    // Anchor (0.5, 0.5). Subclasses are made with `new` and one of the init functions.
+    Sprite();
 
     const char* typeName() const override { return "Sprite"; }
 
