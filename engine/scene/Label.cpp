@@ -66,7 +66,9 @@ void Label::rasterizeIfNeeded() {
             g_reportedNoRasterizer = true;
         } else {
             std::string error;
-            texture_ = g_rasterizer->renderText(font_, fontSize_, text_, colour_, error);
+            // The font is named by its asset path; the rasteriser opens files.
+            const std::string file = Engine::exists() ? Engine::get().assets().fullPath(font_) : font_;
+            texture_ = g_rasterizer->renderText(file, fontSize_, text_, colour_, error);
             ++rasterCount_;
             if (!texture_) {
                 const std::string reason = "cannot be used for labels (" + (error.empty() ? "unknown reason" : error) +

@@ -15,6 +15,7 @@ class FontRasterizer {
 public:
     virtual ~FontRasterizer() = default;
     // Null with `error` set when the font cannot be opened.
+    // `fontPath` is a file path (labels resolve their asset path against the asset root).
     virtual Ref<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color4B colour,
                                     std::string& error) = 0;
 };
