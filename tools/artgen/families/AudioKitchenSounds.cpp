@@ -1,0 +1,184 @@
+// Kitchen sounds: glass and metal, pouring, frying, picking things up and putting them down,
+// and the ding of a finished process.
+#include <algorithm>
+#include <vector>
+
+#include "core/Output.h"
+#include "families/audio_dsp.h"
+#include "families/audio_tones.h"
+
+namespace artgen::audio {
+namespace {
+
+constexpr int R = kRate;
+
+void lowpass(Buffer& b, double hz) {
+    Biquad f = Biquad::lowpass(hz, 0.707, R);
+    f.processBuffer(b);
+}
+
+// Bottles touching: a few glass clinks, each with the inharmonic partials of a glass
+// and a tiny impact tick.
+Buffer bottlesClinking() {
+    const std::vector<Partial> glass = {{1.0, 1.0, 0.2}, {2.32, 0.4, 0.11}, {4.25, 0.14, 0.05}, {6.63, 0.04, 0.03}};
+    struct Hit {
+        double at, hz, amp;
+    };
+    const Hit hits[] = {{0.0, 2090, 1.0}, {0.085, 2560, 0.65}, {0.21, 2290, 0.8}, {0.35, 2790, 0.45}};
+    Buffer b(samplesFor(0.85, R), 0.0f);
+    uint32_t seed = 71;
+    for (const auto& h : hits) {
+        const size_t at = samplesFor(h.at, R);
+        mixInto(b, modal(h.hz, glass, 0.7, R, 0.0003, 0.0006), at, static_cast<float>(h.amp));
+        mixInto(b, noiseBurst(6000, 1.5, 0.0002, 0.0015, 0.01, seed++, R), at, static_cast<float>(0.3 * h.amp));
+    }
+    lowpass(b, 9000);
+    lowpass(b, 9000);
+    addReverb(b, R, 0.2, 0.35, 0.4, 0.15);
+    finishEffect(b, R, 0.1);
+    return b;
+}
+
+// Pouring into a glass: a turbulent stream through a resonance that rises as the glass
+// fills, with small bubbles that rise in pitch too.
+Buffer pourWater() {
+    const double seconds = 2.2;
+    const size_t n = samplesFor(seconds, R);
+    Buffer b(n, 0.0f);
+    Noise noise(81), wobble(82);
+    double slow = 0, target = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i % 600 == 0) target = wobble.uniform(0.55, 1.0);
+        slow += 0.002 * (target - slow);
+        b[i] = noise.next() * static_cast<float>(slow);
+    }
+    // The resonance sweeps in short blocks: within a block the previous filter cross-fades
+    // into the next one, which runs alongside it and carries on as the next block's filter.
+    Buffer stream(n, 0.0f);
+    const size_t block = 256;
+    Biquad body = Biquad::bandpass(500, 3.0, R);
+    Biquad splash = Biquad::lowpass(2500, 0.707, R);
+    for (size_t i = 0; i < n; i += block) {
+        const double t = static_cast<double>(i) / R / seconds;
+        Biquad next = Biquad::bandpass(480 + 1100 * t * t, 3.0, R);
+        for (size_t j = i; j < std::min(n, i + block); ++j) {
+            const float x = b[j];
+            const float a = body.process(x), c = next.process(x);
+            const float w = static_cast<float>(j - i) / block;
+            stream[j] = (1 - w) * a + w * c + 0.06f * splash.process(x);
+        }
+        body = next;
+    }
+    Noise bubbles(83);
+    for (double t = 0.05; t < seconds - 0.3; t += bubbles.uniform(0.02, 0.07)) {
+        const double f = 350 + 900 * (t / seconds) + bubbles.uniform(0, 250);
+        mixInto(stream, chirp(f, f * 1.8, 0.012, 0.002, 0.015, 0.06, R), samplesFor(t, R),
+                static_cast<float>(bubbles.uniform(0.08, 0.24)));
+    }
+    stream.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / R;
+        const double env = std::min(1.0, t / 0.08) * std::min(1.0, (seconds - t) / 0.45);
+        stream[i] *= static_cast<float>(env);
+    }
+    lowpass(stream, 6000);
+    finishEffect(stream, R, 0.05);
+    return stream;
+}
+
+// Lifting a pizza: a rising "whoop" over a short swish and a soft pat.
+Buffer cookingFoodPick() {
+    Buffer b = chirp(260, 640, 0.06, 0.006, 0.09, 0.3, R);
+    mixInto(b, noiseBurst(1200, 0.7, 0.03, 0.06, 0.25, 91, R), 0, 0.35f);
+    mixInto(b, chirp(200, 150, 0.02, 0.001, 0.02, 0.08, R), 0, 0.4f);
+    lowpass(b, 5000);
+    finishEffect(b, R, 0.06);
+    return b;
+}
+
+// The bin lid falling shut: a metal plate's partials struck three times, each bounce
+// lighter and a little higher.
+Buffer metalBinLid() {
+    const std::vector<Partial> plate = {{1.0, 1.0, 0.3},    {1.59, 0.8, 0.25},  {2.14, 0.6, 0.2},  {2.30, 0.5, 0.18},
+                                        {2.65, 0.45, 0.15}, {2.92, 0.35, 0.13}, {3.16, 0.3, 0.11}, {3.5, 0.25, 0.09},
+                                        {4.15, 0.2, 0.07},  {5.4, 0.12, 0.05},  {6.8, 0.06, 0.03}};
+    Buffer b(samplesFor(0.7, R), 0.0f);
+    const struct { double at, amp, shift; } bounces[] = {{0.0, 1.0, 1.0}, {0.075, 0.45, 1.02}, {0.13, 0.2, 1.035}};
+    uint32_t seed = 101;
+    for (const auto& s : bounces) {
+        const size_t at = samplesFor(s.at, R);
+        mixInto(b, modal(310 * s.shift, plate, 0.9, R, 0.0005, 0.002), at, static_cast<float>(s.amp));
+        mixInto(b, noiseBurst(2000, 0.9, 0.0003, 0.008, 0.05, seed++, R), at, static_cast<float>(0.6 * s.amp));
+    }
+    lowpass(b, 6000);
+    addReverb(b, R, 0.15, 0.3, 0.5, 0.1);
+    finishEffect(b, R, 0.12);
+    return b;
+}
+
+// Something soft landing: a falling "plop" with a muffled tap.
+Buffer itemCatch() {
+    Buffer b = chirp(420, 160, 0.02, 0.001, 0.05, 0.18, R);
+    mixInto(b, noiseBurst(600, 1.0, 0.0005, 0.01, 0.06, 111, R), 0, 0.3f);
+    lowpass(b, 3500);
+    finishEffect(b, R, 0.04);
+    return b;
+}
+
+// A process finished: one clear bell-like ding.
+Buffer rightItemServed() {
+    const std::vector<Partial> ding = {{1.0, 1.0, 0.55}, {2.0, 0.25, 0.3}, {3.0, 0.12, 0.18}, {4.2, 0.06, 0.1}};
+    Buffer b = modal(1318.5, ding, 1.5, R, 0.001, 0.0008);
+    mixInto(b, modal(659.26, {{1.0, 1.0, 0.4}}, 1.4, R, 0.002), 0, 0.2f);
+    addReverb(b, R, 0.25, 0.45, 0.4, 0.2);
+    finishEffect(b, R, 0.2);
+    return b;
+}
+
+// Frying: a soft hiss that breathes, with scattered crackles, fading in and out.
+Buffer burningItem() {
+    const double seconds = 1.5;
+    const size_t n = samplesFor(seconds, R);
+    Buffer b(n, 0.0f);
+    Noise noise(121), wobble(122);
+    Biquad high = Biquad::highpass(2500, 0.707, R), low = Biquad::lowpass(8000, 0.707, R);
+    double slow = 0.7, target = 0.7;
+    for (size_t i = 0; i < n; ++i) {
+        if (i % 900 == 0) target = wobble.uniform(0.45, 1.0);
+        slow += 0.001 * (target - slow);
+        b[i] = low.process(high.process(noise.next())) * static_cast<float>(0.5 * slow);
+    }
+    Noise pops(123);
+    for (double t = 0.01; t < seconds; t += pops.uniform(0.005, 0.045)) {
+        const double hz = pops.uniform(2500, 6500);
+        mixInto(b, noiseBurst(hz, 2.0, 0.0002, pops.uniform(0.002, 0.006), 0.03, pops.below(1 << 30) + 1u, R),
+                samplesFor(t, R), static_cast<float>(pops.uniform(0.3, 1.2)));
+    }
+    b.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / R;
+        b[i] *= static_cast<float>(std::min(1.0, t / 0.08) * std::min(1.0, (seconds - t) / 0.35));
+    }
+    Biquad soften = Biquad::highShelf(6000, -4.0, R);
+    soften.processBuffer(b);
+    lowpass(b, 7500);
+    lowpass(b, 7500);
+    finishEffect(b, R, 0.05);
+    return b;
+}
+
+void kitchenSounds(Output& out) {
+    out.sound("sound/bottles_clinking_together.mp3", bottlesClinking());
+    out.sound("sound/pour_water_into_glass.mp3", pourWater());
+    out.sound("sound/cooking food pick.mp3", cookingFoodPick());
+    out.sound("sound/metal_bin_lid_close.mp3", metalBinLid());
+    out.sound("sound/item catch.mp3", itemCatch());
+    out.sound("sound/right item served.wav", rightItemServed());
+    out.sound("sound/burning item.mp3", burningItem());
+}
+
+}  // namespace
+
+ARTGEN_FAMILY("audio-kitchen", kitchenSounds);
+
+}  // namespace artgen::audio

@@ -1,0 +1,102 @@
+// The three background loops, each its own family so they render in parallel:
+//   kitchen and level selection: bouncy, bell lead over marimba off-beats;
+//   main menu: laid back, whistle over electric-piano chords;
+//   tutorial: light, marimba tune over a kalimba arpeggio.
+#include "core/Output.h"
+#include "families/audio_compose.h"
+#include "families/audio_dsp.h"
+#include "families/audio_music.h"
+
+namespace artgen::audio::music {
+namespace {
+
+// Degrees of the major scale.
+constexpr int I = 0, ii = 1, iii = 2, IV = 3, V = 4, vi = 5;
+
+void setChannel(Song& song, Instrument i, float gain, float send) {
+    song.channel(i) = {gain, send};
+}
+
+void commonDrums(Song& song) {
+    setChannel(song, Instrument::PluckBass, 0.55f, 0.0f);
+    setChannel(song, Instrument::Kick, 0.75f, 0.0f);
+    setChannel(song, Instrument::Snare, 0.3f, 0.15f);
+    setChannel(song, Instrument::Clap, 0.32f, 0.2f);
+    setChannel(song, Instrument::Rim, 0.22f, 0.2f);
+    setChannel(song, Instrument::Hat, 0.1f, 0.02f);
+    setChannel(song, Instrument::OpenHat, 0.08f, 0.05f);
+    setChannel(song, Instrument::Shaker, 0.07f, 0.02f);
+}
+
+// MP3 decoders without gapless information put a few milliseconds of silence around the
+// stream; tiny fades at the ends keep that from clicking. The WAV loops sample-exactly.
+void softenEndsForMp3(Buffer& b, int rate) {
+    fadeEdges(b, 0.003, 0.003, rate);
+}
+
+void kitchenMusic(Output& out) {
+    Style s;
+    s.seed = 0x4B17C4E1;
+    s.rate = 22050;  // keeps the uncompressed loop small
+    s.bpm = 120;
+    s.tonic = 65;  // F major
+    s.phrases = {{'A', {I, V, vi, IV}}, {'A', {I, V, vi, IV}}, {'B', {IV, V, iii, vi}},
+                 {'B', {ii, V, I, vi}}, {'A', {I, V, vi, IV}}, {'C', {ii, IV, V, V}}};
+    s.chordInstrument = Instrument::Marimba;
+    s.leadInstrument = Instrument::Bell;
+    s.comp = Comp::OffbeatStabs;
+    s.groove = Groove::Bouncy;
+    Song song = compose(s);
+    commonDrums(song);
+    setChannel(song, Instrument::Marimba, 0.2f, 0.25f);
+    setChannel(song, Instrument::Bell, 0.3f, 0.35f);
+    out.sound("sound/mainmusic.wav", renderLoop(song), s.rate);
+}
+
+void menuMusic(Output& out) {
+    Style s;
+    s.seed = 0x3E9A0105;
+    s.bpm = 105;
+    s.tonic = 60;  // C major
+    s.phrases = {{'A', {I, vi, IV, V}}, {'B', {ii, V, I, vi}}, {'A', {I, vi, IV, V}}, {'C', {ii, V, IV, V}}};
+    s.chordInstrument = Instrument::EPiano;
+    s.leadInstrument = Instrument::Whistle;
+    s.comp = Comp::Syncopated;
+    s.groove = Groove::LaidBack;
+    Song song = compose(s);
+    commonDrums(song);
+    setChannel(song, Instrument::EPiano, 0.14f, 0.3f);
+    setChannel(song, Instrument::Whistle, 0.22f, 0.4f);
+    song.reverbSize = 0.6;
+    Buffer b = renderLoop(song);
+    softenEndsForMp3(b, s.rate);
+    out.sound("sound/mainmenu.mp3", b, s.rate);
+}
+
+void tutorialMusic(Output& out) {
+    Style s;
+    s.seed = 0x7A11E5;
+    s.bpm = 112;
+    s.tonic = 67;  // G major
+    s.phrases = {{'A', {I, IV, I, V}}, {'B', {vi, IV, I, V}}, {'A', {I, IV, I, V}}, {'C', {vi, ii, IV, V}}};
+    s.chordInstrument = Instrument::Kalimba;
+    s.leadInstrument = Instrument::Marimba;
+    s.comp = Comp::Arpeggio;
+    s.groove = Groove::Light;
+    s.leadOctave = 1;
+    Song song = compose(s);
+    commonDrums(song);
+    setChannel(song, Instrument::Kalimba, 0.22f, 0.3f);
+    setChannel(song, Instrument::Marimba, 0.45f, 0.3f);
+    Buffer b = renderLoop(song);
+    softenEndsForMp3(b, s.rate);
+    out.sound("tutorials/bg.mp3", b, s.rate);
+}
+
+}  // namespace
+
+ARTGEN_FAMILY("audio-music-kitchen", kitchenMusic);
+ARTGEN_FAMILY("audio-music-menu", menuMusic);
+ARTGEN_FAMILY("audio-music-tutorial", tutorialMusic);
+
+}  // namespace artgen::audio::music
