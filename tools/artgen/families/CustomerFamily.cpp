@@ -1,0 +1,73 @@
+// The ten customers: for each, the body with see-through eye holes, the eye whites and
+// pupils that show through them, the sad face and the closed eyes laid over it.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Output.h"
+#include "families/customer_draw.h"
+#include "families/food_paint.h"
+
+namespace artgen::customer {
+namespace {
+
+// The smallest picture centred at the y-up position (x, y) of the body that holds all
+// the ovals, drawn as the body again (with `expression` and `eyes`) kept to those ovals.
+Image overlay(const Look& look, const Face& f, double x, double y, const std::vector<Oval>& ovals,
+              Expression expression, Eyes eyes) {
+    const double cx = x, cy = f.H - y;
+    double halfW = 0, halfH = 0;
+    for (const auto& o : ovals) {
+        halfW = std::max({halfW, std::abs(o.cx - o.rx - cx), std::abs(o.cx + o.rx - cx)});
+        halfH = std::max({halfH, std::abs(o.cy - o.ry - cy), std::abs(o.cy + o.ry - cy)});
+    }
+    const int w = static_cast<int>(std::ceil(2 * halfW + 4)), h = static_cast<int>(std::ceil(2 * halfH + 4));
+    Image img = food::childPicture(w, h, f.H, x, y);
+    cairo_t* cr = img.cr();
+    for (const auto& o : ovals)
+        ellipsePath(cr, o.cx, o.cy, o.rx, o.ry);
+    cairo_clip(cr);
+    drawBody(cr, look, f, expression, eyes);
+    return img;
+}
+
+void customer(Output& out, int n) {
+    const Placement& p = placements[n - 1];
+    const Look& look = looks[n - 1];
+    const Face f = faceFor(p, look);
+    const std::string dir = "playing scene/characters/" + std::to_string(n) + "/";
+
+    Image body(p.width, p.height);
+    drawBody(body.cr(), look, f, Expression::Happy, Eyes::Open);
+    out.png(dir + "character" + std::to_string(n) + ".png", body);
+
+    {
+        const int w = static_cast<int>(std::ceil(2 * (f.dx + f.rx + 4))),
+                  h = static_cast<int>(std::ceil(2 * (f.ry + 4)));
+        Image whites = food::childPicture(w, h, f.H, p.eyeX, p.eyeY);
+        drawEyeWhites(whites.cr(), look, f);
+        out.png(dir + "eyeBall.png", whites);
+    }
+    {
+        const int w = static_cast<int>(std::ceil(2 * (f.dx + f.irisR + 2)));
+        const int h = static_cast<int>(std::ceil(2 * (f.irisR + 4)));
+        Image pupils = food::childPicture(w, h, f.H, p.eyeX, p.eyeY);
+        drawPupils(pupils.cr(), look, f);
+        out.png(dir + "lense.png", pupils);
+    }
+    out.png(dir + "sad.png", overlay(look, f, p.sadX, p.sadY, sadRegions(f, look), Expression::Sad, Eyes::Open));
+    out.png(dir + "closeEyes.png",
+            overlay(look, f, p.closedX, p.closedY, eyeRegions(f), Expression::Happy, Eyes::Closed));
+}
+
+void customersFamily(Output& out) {
+    for (int n = 1; n <= customerCount; ++n)
+        customer(out, n);
+}
+
+}  // namespace
+
+ARTGEN_FAMILY("customers", customersFamily);
+
+}  // namespace artgen::customer
