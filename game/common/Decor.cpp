@@ -1,13 +1,12 @@
 #include "game/common/Decor.h"
 
-#include <string>
 #include <vector>
 
 namespace game {
 
 engine::Sprite* addSprite(engine::Node* parent, const char* path, engine::Vec2 position, int z) {
-    auto sprite = engine::Sprite::create(path);
-    if (!sprite) return nullptr;
+    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
+    if (!sprite) sprite = engine::Sprite::create();
     sprite->setPosition(position);
     parent->addChild(sprite, z);
     return sprite;
@@ -18,19 +17,18 @@ engine::ActionPtr pulse(float first, float second) {
 }
 
 engine::ActionPtr blink(double open, double closed) {
-    return engine::sequence({engine::fadeOut(0), engine::delayTime(open), engine::fadeIn(0), engine::delayTime(closed)});
+    return engine::sequence(
+        {engine::fadeOut(0), engine::delayTime(open), engine::fadeIn(0), engine::delayTime(closed)});
 }
 
 engine::Sprite* addDriftingCloud(engine::Node* parent, const CloudPath& path, float viewHeight) {
     engine::Sprite* cloud = addSprite(parent, path.picture, {path.startX, viewHeight});
-    if (!cloud) return nullptr;
     cloud->setPositionY(viewHeight - cloud->getContentSize().height / 2);
     const engine::Vec2 start = cloud->getPosition();
     std::vector<engine::ActionPtr> steps;
     if (path.startDelay > 0) steps.push_back(engine::delayTime(path.startDelay));
     steps.push_back(engine::moveTo(path.crossing, engine::Vec2(path.toX, start.y)));
     steps.push_back(engine::delayTime(path.rest));
-    // The first cloud rests in two steps, the second of none (kept for its timing).
     if (path.startDelay == 0) steps.push_back(engine::delayTime(0));
     steps.push_back(engine::moveTo(0, start));
     cloud->runAction(engine::repeatForever(engine::sequence(std::move(steps))));

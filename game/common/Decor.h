@@ -5,8 +5,9 @@
 
 namespace game {
 
-// A sprite from a file added to `parent` at `position`; null (reported by the engine)
-// when the picture is missing.
+// A sprite from a file added to `parent` at `position`. Never null: when the picture is
+// missing (the engine has reported it) an empty sprite stands in, so that the screen keeps
+// its members, its layout and the timing of the actions run on them.
 engine::Sprite* addSprite(engine::Node* parent, const char* path, engine::Vec2 position, int z = 0);
 
 // Scale to `first` then `second`, 0.5 s each (the buttons' and arrows' pulse).
@@ -16,8 +17,9 @@ engine::ActionPtr pulse(float first, float second);
 // blink when run forever on a closed-eyes picture.
 engine::ActionPtr blink(double open, double closed);
 
-// A cloud on the top edge of the view, drifting forever: after `startDelay` it crosses to
-// x = `toX` in `crossing` seconds, rests `rest` seconds and jumps back to its start.
+// A cloud on the top edge of the view, drifting forever: after `startDelay` (none when 0)
+// it crosses to x = `toX` in `crossing` seconds, rests `rest` seconds and jumps back to its
+// start. A cloud without a start delay rests with an extra wait of 0 s before the jump.
 struct CloudPath {
     const char* picture;
     float startX;

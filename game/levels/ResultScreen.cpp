@@ -14,17 +14,24 @@
 
 namespace game {
 
-engine::Ref<engine::Scene> GameOver::createScene() { return createSceneWith<GameOver>(); }
-engine::Ref<GameOver> GameOver::create() { return createScreen<GameOver>(); }
-engine::Ref<engine::Scene> LevelCompleted::createScene() { return createSceneWith<LevelCompleted>(); }
-engine::Ref<LevelCompleted> LevelCompleted::create() { return createScreen<LevelCompleted>(); }
+engine::Ref<engine::Scene> GameOver::createScene() {
+    return createSceneWith<GameOver>();
+}
+engine::Ref<GameOver> GameOver::create() {
+    return createScreen<GameOver>();
+}
+engine::Ref<engine::Scene> LevelCompleted::createScene() {
+    return createSceneWith<LevelCompleted>();
+}
+engine::Ref<LevelCompleted> LevelCompleted::create() {
+    return createScreen<LevelCompleted>();
+}
 
 namespace {
 
 engine::Ref<engine::MenuItem> pulsingButton(const char* normal, const char* pressed, ResultScreen* screen,
                                             engine::Vec2 position) {
     auto item = engine::MenuItem::create(normal, pressed, [screen](engine::MenuItem* s) { screen->btnCallBack(s); });
-    if (!item) return nullptr;
     item->setPosition(position);
     item->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
     return item;
@@ -49,16 +56,19 @@ bool ResultScreen::initWithTitle(const char* titlePicture) {
     auto menu = engine::Menu::create();
     buttonMenu = menu;
     for (engine::MenuItem* item : {replayButton, nextButton, homeButton})
-        if (item) menu->addItem(item);
+        menu->addItem(item);
     menu->setPosition(0, 0);
     addChild(menu, 10);
 
-    controls.build(this, {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage,
-                          SharedControls::Banner::Show});
+    controls.build(
+        this,
+        {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, SharedControls::Banner::Show});
     return true;
 }
 
-bool ResultScreen::onTouchBegan(engine::Touch* touch) { return controls.onTouchBegan(touch->getLocation()); }
+bool ResultScreen::onTouchBegan(engine::Touch* touch) {
+    return controls.onTouchBegan(touch->getLocation());
+}
 
 void ResultScreen::btnCallBack(engine::MenuItem* sender) {
     auto& engine = engine::Engine::get();

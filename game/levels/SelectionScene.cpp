@@ -29,7 +29,9 @@ constexpr engine::Vec2 kSlots[15] = {
     {339.14105f, 102.06952f},  {450.5072f, 102.06952f},  {566.9355f, 102.06952f},
 };
 
-void playEffect(const char* path) { engine::Engine::get().audio().playEffect(path, false, 1.0f, 0.0f, 1.0f); }
+void playEffect(const char* path) {
+    engine::Engine::get().audio().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+}
 
 constexpr CloudPath kClouds[3] = {
     {"selection/bg/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
@@ -39,8 +41,12 @@ constexpr CloudPath kClouds[3] = {
 
 }  // namespace
 
-engine::Ref<engine::Scene> SelectionScene::createScene() { return createSceneWith<SelectionScene>(); }
-engine::Ref<SelectionScene> SelectionScene::create() { return createScreen<SelectionScene>(); }
+engine::Ref<engine::Scene> SelectionScene::createScene() {
+    return createSceneWith<SelectionScene>();
+}
+engine::Ref<SelectionScene> SelectionScene::create() {
+    return createScreen<SelectionScene>();
+}
 
 bool SelectionScene::init() {
     if (!initScreen()) return false;
@@ -52,10 +58,10 @@ bool SelectionScene::init() {
 
     const float w = visibleSize.width, h = visibleSize.height;
     engine::Sprite* sky = addSprite(this, "selection/bg/sky.png", {w / 2, h});
-    const float skyY = sky ? h - sky->getContentSize().height / 2 : h / 2;
-    if (sky) sky->setPositionY(skyY);
-    addSprite(this, "selection/bg/bg.png", {w / 2, skyY});
-    for (const CloudPath& cloud : kClouds) addDriftingCloud(this, cloud, h);
+    sky->setPositionY(h - sky->getContentSize().height / 2);
+    addSprite(this, "selection/bg/bg.png", sky->getPosition());
+    for (const CloudPath& cloud : kClouds)
+        addDriftingCloud(this, cloud, h);
     currentWindow = 1;
 
     auto menu = engine::Menu::create();
@@ -64,26 +70,22 @@ bool SelectionScene::init() {
     addChild(menu, 10);
     auto next = engine::MenuItem::create("selection/arrow.png", "selection/arrow1.png",
                                          [this](engine::MenuItem*) { onNextArrow(); });
+    nextArrow = next;
+    next->setPosition(914.863f, 301.91177f);
+    next->runAction(engine::repeatForever(pulse(1.2f, 1.0f)));
+    menu->addItem(next);
     auto previous = engine::MenuItem::create("selection/arrow.png", "selection/arrow1.png",
                                              [this](engine::MenuItem*) { onPreviousArrow(); });
-    if (next) {
-        nextArrow = next;
-        next->setPosition(914.863f, 301.91177f);
-        next->runAction(engine::repeatForever(pulse(1.2f, 1.0f)));
-        menu->addItem(next);
-    }
-    if (previous) {
-        previousArrow = previous;
-        previous->setPosition(39.95175f, 297.91837f);
-        previous->setRotation(180);
-        previous->setVisible(false);
-        previous->runAction(engine::repeatForever(pulse(1.2f, 1.0f)));
-        menu->addItem(previous);
-    }
+    previousArrow = previous;
+    previous->setPosition(39.95175f, 297.91837f);
+    previous->setRotation(180);
+    previous->setVisible(false);
+    previous->runAction(engine::repeatForever(pulse(1.2f, 1.0f)));
+    menu->addItem(previous);
 
-    if ((headingSprite = addSprite(this, "selection/text.png", {537.7533f, 549.33405f}, 1)))
-        headingSprite->runAction(engine::repeatForever(
-            engine::sequence({engine::skewTo(0.5, 3.0f, 0.0f), engine::skewTo(0.5, -3.0f, 0.0f)})));
+    headingSprite = addSprite(this, "selection/text.png", {537.7533f, 549.33405f}, 1);
+    headingSprite->runAction(
+        engine::repeatForever(engine::sequence({engine::skewTo(0.5, 3.0f, 0.0f), engine::skewTo(0.5, -3.0f, 0.0f)})));
 
     for (int win = 0; win < 3; ++win) {
         char path[48];
@@ -94,24 +96,25 @@ bool SelectionScene::init() {
         for (int slot = 0; slot < 15; ++slot) {
             const int level = win * 15 + slot + 1;
             std::snprintf(path, sizeof path, "selection/%d.png", level);
-            engine::Sprite* button = window ? addSprite(window, path, kSlots[slot]) : nullptr;
-            if (button) button->setVisible(level == 1);
+            engine::Sprite* button = addSprite(window, path, kSlots[slot]);
+            button->setVisible(level == 1);
             levelButtons[static_cast<size_t>(level - 1)] = button;
         }
     }
     const int stored = storedProgress();
     for (int level = 2; level <= kLevelCount; ++level)
-        if (engine::Sprite* button = levelButtons[static_cast<size_t>(level - 1)])
-            if (isLevelOpen(level, stored)) button->setVisible(true);
+        if (isLevelOpen(level, stored)) levelButtons[static_cast<size_t>(level - 1)]->setVisible(true);
 
-    controls.onHome = [] {
+    controls.onHome = [this] {
+        leavingHome = true;
         engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, MainScene::createScene()));
     };
-    controls.build(this, {true, {59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home, SharedControls::Banner::Show});
+    controls.build(this,
+                   {true, {59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home, SharedControls::Banner::Show});
 
-    if ((characterSprite = addSprite(this, "selection/bg/character/character.png", {134.09f, 216.1709f})))
-        if ((closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f})))
-            closedEyesSprite->runAction(engine::repeatForever(blink(3.0, 0.4)));
+    characterSprite = addSprite(this, "selection/bg/character/character.png", {134.09f, 216.1709f});
+    closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f});
+    closedEyesSprite->runAction(engine::repeatForever(blink(3.0, 0.4)));
     return true;
 }
 
@@ -126,9 +129,23 @@ void SelectionScene::showParitcles() {
     particles->resetSystem();
 }
 
-void SelectionScene::moveWindow(int window, engine::Vec2 to) {
-    if (engine::Sprite* w = levelWindows[static_cast<size_t>(window - 1)])
-        w->runAction(engine::easeElasticOut(engine::moveTo(1.0, to)));
+// The window that was current slides out to its side and the new current one slides to the
+// centre, 1.0 s with elastic-out easing. The third window is put at its side at once: the
+// arrows stop every window's slide, and a window stopped half way by quick presses would
+// otherwise stay on screen, over or under the current one.
+void SelectionScene::slideWindows(int leaving) {
+    const float halfWidth = levelWindows[0]->getContentSize().width / 2;
+    for (int w = 1; w <= 3; ++w) {
+        engine::Sprite* window = levelWindows[static_cast<size_t>(w - 1)];
+        window->stopAllActions();
+        const float x = w < currentWindow   ? -halfWidth
+                        : w > currentWindow ? visibleSize.width + halfWidth
+                                            : kWindowCentreX;
+        if (w == currentWindow || w == leaving)
+            window->runAction(engine::easeElasticOut(engine::moveTo(1.0, {x, kWindowY})));
+        else
+            window->setPosition(x, kWindowY);
+    }
 }
 
 void SelectionScene::onNextArrow() {
@@ -137,18 +154,9 @@ void SelectionScene::onNextArrow() {
     engine::log("touch on btnNextLevel");
     playEffect("sound/click.mp3");
     ++currentWindow;
-    if (previousArrow) previousArrow->setVisible(true);
-    for (engine::Sprite* w : levelWindows)
-        if (w) w->stopAllActions();
-    const float offLeft = levelWindows[0] ? -levelWindows[0]->getContentSize().width / 2 : -480.0f;
-    if (currentWindow == 2) {
-        moveWindow(1, {offLeft, kWindowY});
-        moveWindow(2, {kWindowCentreX, kWindowY});
-    } else if (currentWindow == 3) {
-        moveWindow(2, {offLeft, kWindowY});
-        moveWindow(3, {kWindowCentreX, kWindowY});
-        if (nextArrow) nextArrow->setVisible(false);
-    }
+    previousArrow->setVisible(true);
+    if (currentWindow == 3) nextArrow->setVisible(false);
+    slideWindows(currentWindow - 1);
 }
 
 void SelectionScene::onPreviousArrow() {
@@ -156,31 +164,23 @@ void SelectionScene::onPreviousArrow() {
     if (sparkleParticles) sparkleParticles->resetSystem();
     playEffect("sound/click.mp3");
     --currentWindow;
-    if (nextArrow) nextArrow->setVisible(true);
-    for (engine::Sprite* w : levelWindows)
-        if (w) w->stopAllActions();
-    const float offRight =
-        visibleSize.width + (levelWindows[0] ? levelWindows[0]->getContentSize().width / 2 : 480.0f);
-    if (currentWindow == 1) {
-        if (previousArrow) previousArrow->setVisible(false);
-        moveWindow(2, {offRight, kWindowY});
-        moveWindow(1, {kWindowCentreX, kWindowY});
-    } else if (currentWindow == 2) {
-        moveWindow(3, {offRight, kWindowY});
-        moveWindow(2, {kWindowCentreX, kWindowY});
-    }
+    nextArrow->setVisible(true);
+    if (currentWindow == 1) previousArrow->setVisible(false);
+    slideWindows(currentWindow + 1);
 }
 
 bool SelectionScene::onTouchBegan(engine::Touch* touch) {
     const engine::Vec2 p = touch->getLocation();
     controls.onTouchBegan(p);
+    // A touch that has just left for the main menu starts no level as well.
+    if (leavingHome) return true;
     // Buttons are tested where they are drawn, whichever window is current: the windows
-    // off screen have their buttons off screen.
+    // off screen have their buttons off screen. A hidden (locked) button is never hit.
     for (int k = 1; k <= kLevelCount; ++k) {
         engine::Sprite* button = levelButtons[static_cast<size_t>(k - 1)];
-        if (!button || !button->isVisible()) continue;
-        const engine::Vec2 local = button->getParent()->convertToNodeSpace(p);
-        if (!button->getBoundingBox().containsPoint(local)) continue;
+        if (!button->isVisible() || !button->getBoundingBox().containsPoint(button->getParent()->convertToNodeSpace(p)))
+            continue;
+        // Only the first level clicks; the others start silently.
         if (k == 1) playEffect("sound/click.mp3");
         fillLevel(k, secondsPerCustomer);
         engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, PlayingScene::createScene()));
@@ -202,6 +202,7 @@ void SelectionScene::describe(engine::StateWriter& w) const {
     w.node("nextArrow", nextArrow);
     w.node("previousArrow", previousArrow);
     w.node("arrowMenu", arrowMenu);
+    w.flag("leavingHome", leavingHome);
 }
 
 }  // namespace game

@@ -46,7 +46,10 @@ public:
 private:
     void onNextArrow();
     void onPreviousArrow();
-    void moveWindow(int window, engine::Vec2 to);
+    void slideWindows(int leaving);
+
+    // Set once the home icon has started the change to the main menu.
+    bool leavingHome = false;
 };
 
 }  // namespace game

@@ -28,8 +28,12 @@ const char* const kTickKey = "changeTime";
 const char* const kVideoTickKey = "changeTimeForUnityAds";
 }  // namespace
 
-engine::Ref<engine::Scene> LoadingScene::createScene() { return createSceneWith<LoadingScene>(); }
-engine::Ref<LoadingScene> LoadingScene::create() { return createScreen<LoadingScene>(); }
+engine::Ref<engine::Scene> LoadingScene::createScene() {
+    return createSceneWith<LoadingScene>();
+}
+engine::Ref<LoadingScene> LoadingScene::create() {
+    return createScreen<LoadingScene>();
+}
 
 bool LoadingScene::init() {
     if (!initScreen()) return false;
@@ -43,30 +47,14 @@ bool LoadingScene::init() {
 
     char path[64];
     std::snprintf(path, sizeof path, "loading scene/bg/%d.png", engine::Random::uniformInt(1, 6));
-    if (auto bg = engine::Sprite::create(path)) {
-        loadingBackground = bg;
-        bg->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-        addChild(bg);
-    }
-    if (auto text = engine::Sprite::create("text.png")) {
-        loadingText = text;
-        text->setPosition(477.46893f, 347.9541f);
-        addChild(text);
-        text->runAction(engine::repeatForever(pulse(1.0f, 0.95f)));
-    }
-    if (auto frame = engine::Sprite::create("loading scene/bar/bgBar.png")) {
-        barBackground = frame;
-        frame->setPosition(visibleSize.width / 2, 131.3103f);
-        addChild(frame);
-    }
+    loadingBackground = addSprite(this, path, {visibleSize.width / 2, visibleSize.height / 2});
+    loadingText = addSprite(this, "text.png", {477.46893f, 347.9541f});
+    loadingText->runAction(engine::repeatForever(pulse(1.0f, 0.95f)));
+    barBackground = addSprite(this, "loading scene/bar/bgBar.png", {visibleSize.width / 2, 131.3103f});
     std::snprintf(path, sizeof path, "loading scene/bar/%d.png", engine::Random::uniformInt(1, 6));
-    if (auto bar = engine::Sprite::create(path)) {
-        loadingBar = bar;
-        bar->setPosition(274.14133f, 131.3103f);
-        bar->setAnchorPoint(engine::Vec2(0, 0.5f));
-        bar->setScaleX(0);
-        addChild(bar);
-    }
+    loadingBar = addSprite(this, path, {274.14133f, 131.3103f});
+    loadingBar->setAnchorPoint(engine::Vec2(0, 0.5f));
+    loadingBar->setScaleX(0);
 
     progress = 0;
     tickInterval = 0.01f;
@@ -84,7 +72,9 @@ bool LoadingScene::init() {
     return true;
 }
 
-void LoadingScene::initUnityAdsFunc() { UnityAdsInit(kRewardedVideoGameId, false); }
+void LoadingScene::initUnityAdsFunc() {
+    UnityAdsInit(kRewardedVideoGameId, kRewardedVideoTestMode);
+}
 
 void LoadingScene::showUnityAdsFunc() {
     if (UnityAdsIsReady(kRewardedVideoPlacement)) {
@@ -97,7 +87,7 @@ void LoadingScene::showUnityAdsFunc() {
 void LoadingScene::changeTime(float) {
     if (currentTime >= 0) {
         ++ticks;
-        if (loadingBar) loadingBar->setScaleX(progress);
+        loadingBar->setScaleX(progress);
         progress += (1 / loadDuration) * tickInterval;
         currentTime -= tickInterval;
         Host::get().showAdmobInterstitial();
@@ -118,7 +108,7 @@ void LoadingScene::changeTime(float) {
 void LoadingScene::changeTimeForUnityAds(float) {
     if (currentTime >= 0) {
         ++ticks;
-        if (loadingBar) loadingBar->setScaleX(progress);
+        loadingBar->setScaleX(progress);
         progress += (1 / loadDuration) * tickInterval;
         currentTime -= tickInterval;
     } else {
@@ -134,13 +124,16 @@ void LoadingScene::goToNextScene() {
     if (sceneNum == 3) engine.replaceScene(engine::Transition::crossFade(0, GameOver::createScene()));
 }
 
-// A finger down freezes the bar (the whole engine pauses); lifting it resumes.
+// A finger down freezes the bar (the whole engine pauses); lifting it resumes. A cancelled
+// touch leaves the engine paused until the next touch is lifted.
 bool LoadingScene::onTouchBegan(engine::Touch*) {
     engine::Engine::get().pause();
     return true;
 }
 
-void LoadingScene::onTouchEnded(engine::Touch*) { engine::Engine::get().resume(); }
+void LoadingScene::onTouchEnded(engine::Touch*) {
+    engine::Engine::get().resume();
+}
 
 void LoadingScene::describe(engine::StateWriter& w) const {
     w.node("loadingBackground", loadingBackground);

@@ -13,7 +13,9 @@ namespace game {
 
 namespace {
 
-void click() { engine::Engine::get().audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f); }
+void click() {
+    engine::Engine::get().audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f);
+}
 
 constexpr CloudPath kClouds[3] = {
     {"main scene/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
@@ -23,8 +25,12 @@ constexpr CloudPath kClouds[3] = {
 
 }  // namespace
 
-engine::Ref<engine::Scene> MainScene::createScene() { return createSceneWith<MainScene>(); }
-engine::Ref<MainScene> MainScene::create() { return createScreen<MainScene>(); }
+engine::Ref<engine::Scene> MainScene::createScene() {
+    return createSceneWith<MainScene>();
+}
+engine::Ref<MainScene> MainScene::create() {
+    return createScreen<MainScene>();
+}
 
 bool MainScene::init() {
     if (!initScreen()) return false;
@@ -39,49 +45,43 @@ bool MainScene::init() {
 
     background = addSprite(this, "main scene/bg.png", {w / 2, h / 2});
     character = addSprite(this, "main scene/character/character.png", {481.68707f, 316.0065f});
-    if (character) {
-        eyeball = addSprite(character, "main scene/character/eyeBall.png", {693.5074f, 303.51712f}, -1);
-        lens = addSprite(character, "main scene/character/lense.png", {690.13257f, 301.52042f}, -1);
-        if (lens)
-            lens->runAction(engine::repeatForever(engine::sequence(
-                {engine::moveTo(0.5, {690.13257f, 301.52042f}), engine::moveTo(0.5, {693.5074f, 301.52042f}),
-                 engine::delayTime(2)})));
-        closedEyes = addSprite(character, "main scene/character/closeEyes.png", {693.5073f, 301.5204f});
-        if (closedEyes)
-            closedEyes->runAction(engine::repeatForever(blink(3, 0.4)));
-    }
+    eyeball = addSprite(character, "main scene/character/eyeBall.png", {693.5074f, 303.51712f}, -1);
+    lens = addSprite(character, "main scene/character/lense.png", {690.13257f, 301.52042f}, -1);
+    lens->runAction(
+        engine::repeatForever(engine::sequence({engine::moveTo(0.5, {690.13257f, 301.52042f}),
+                                                engine::moveTo(0.5, {693.5074f, 301.52042f}), engine::delayTime(2)})));
+    closedEyes = addSprite(character, "main scene/character/closeEyes.png", {693.5073f, 301.5204f});
+    closedEyes->runAction(engine::repeatForever(blink(3, 0.4)));
 
     auto callback = [this](engine::MenuItem* sender) { btnCallBack(sender); };
     auto play = engine::MenuItem::create("main scene/play.png", "main scene/play.png", callback);
-    auto rateUs = engine::MenuItem::create("main scene/Rate-Us.png", "main scene/Rate-Us.png", callback);
+    playButton = play;
+    play->setPosition(300.3511f, 247.60915f);
+    play->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+    play->runAction(engine::repeatForever(engine::rotateBy(0.5, 30)));
+    playRing = addSprite(play, "main scene/ring.png", {45.55899f, 53.92772f}, -1);
+    playRing->runAction(engine::repeatForever(engine::rotateBy(1.0, 50)));
+
     auto moreGames = engine::MenuItem::create("main scene/More-Games.png", "main scene/More-Games.png", callback);
-    if (play) {
-        playButton = play;
-        play->setPosition(300.3511f, 247.60915f);
-        play->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
-        play->runAction(engine::repeatForever(engine::rotateBy(0.5, 30)));
-        if ((playRing = addSprite(play, "main scene/ring.png", {45.55899f, 53.92772f}, -1)))
-            playRing->runAction(engine::repeatForever(engine::rotateBy(1.0, 50)));
-    }
-    if (moreGames) {
-        moreGamesButton = moreGames;
-        moreGames->setPosition(350.97205f, 115.825806f);
-        moreGames->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
-    }
-    if (rateUs) {
-        rateUsButton = rateUs;
-        rateUs->setPosition(229.48175f, 115.82588f);
-        rateUs->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
-    }
+    moreGamesButton = moreGames;
+    moreGames->setPosition(350.97205f, 115.825806f);
+    moreGames->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+    auto rateUs = engine::MenuItem::create("main scene/Rate-Us.png", "main scene/Rate-Us.png", callback);
+    rateUsButton = rateUs;
+    rateUs->setPosition(229.48175f, 115.82588f);
+    rateUs->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+
     auto items = engine::Menu::create();
     menu = items;
-    for (engine::MenuItem* item : {playButton, rateUsButton, moreGamesButton})
-        if (item) items->addItem(item);
+    items->addItem(play);
+    items->addItem(rateUs);
+    items->addItem(moreGames);
     items->setPosition(0, 0);
     addChild(items, 10);
 
-    controls.build(this, {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage,
-                          SharedControls::Banner::Show});
+    controls.build(
+        this,
+        {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, SharedControls::Banner::Show});
     return true;
 }
 
@@ -100,7 +100,9 @@ void MainScene::btnCallBack(engine::MenuItem* sender) {
     }
 }
 
-bool MainScene::onTouchBegan(engine::Touch* touch) { return controls.onTouchBegan(touch->getLocation()); }
+bool MainScene::onTouchBegan(engine::Touch* touch) {
+    return controls.onTouchBegan(touch->getLocation());
+}
 
 void MainScene::describe(engine::StateWriter& w) const {
     controls.describe(w);

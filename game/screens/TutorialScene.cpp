@@ -1,6 +1,7 @@
 #include "game/screens/TutorialScene.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "engine/action/Action.h"
 #include "engine/runtime/Engine.h"
@@ -8,18 +9,25 @@
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
 #include "game/common/Decor.h"
-#include "game/common/SharedControls.h"
+#include "game/host/Host.h"
 #include "game/screens/MainScene.h"
 
 namespace game {
 
-engine::Ref<engine::Scene> TutorialScene::createScene() { return createSceneWith<TutorialScene>(); }
-engine::Ref<TutorialScene> TutorialScene::create() { return createScreen<TutorialScene>(); }
+namespace {
+const char* const kFirstPageKey = "showT1";
+}  // namespace
+
+engine::Ref<engine::Scene> TutorialScene::createScene() {
+    return createSceneWith<TutorialScene>();
+}
+engine::Ref<TutorialScene> TutorialScene::create() {
+    return createScreen<TutorialScene>();
+}
 
 bool TutorialScene::init() {
     if (!initScreen()) return false;
-    SharedControls banner;
-    banner.showAddBanner();
+    Host::get().showAddBanner();
     pageHoldTime = 6.0f;
     pageFadeTime = 0.5f;
     auto& audio = engine::Engine::get().audio();
@@ -30,13 +38,13 @@ bool TutorialScene::init() {
         char path[32];
         std::snprintf(path, sizeof path, "tutorials/%d.png", n);
         engine::Sprite* page = addSprite(this, path, {visibleSize.width / 2, visibleSize.height / 2});
+        page->runAction(engine::fadeOut(0));
         pages[static_cast<size_t>(n - 1)] = page;
-        if (page) page->runAction(engine::fadeOut(0));
     }
-    scheduleOnce([this](float dt) { showT1(dt); }, 0.2f, "showT1");
+    scheduleOnce([this](float dt) { showT1(dt); }, 0.2f, kFirstPageKey);
 
-    if ((skipButton = addSprite(this, "tutorials/skip.png", {856.3717f, 77.653366f}, 2)))
-        skipButton->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
+    skipButton = addSprite(this, "tutorials/skip.png", {856.3717f, 77.653366f}, 2);
+    skipButton->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
     return true;
 }
 
@@ -44,30 +52,42 @@ namespace {
 
 // Fade in, hold, fade out, then `next`.
 void showPage(engine::Sprite* page, float fade, float hold, std::function<void()> next) {
-    if (!page) {
-        next();
-        return;
-    }
     page->runAction(engine::sequence(
         {engine::fadeIn(fade), engine::delayTime(hold), engine::fadeOut(fade), engine::callFunc(std::move(next))}));
 }
 
 }  // namespace
 
-void TutorialScene::showT1(float) { showPage(pages[0], pageFadeTime, pageHoldTime, [this] { showT2(); }); }
-void TutorialScene::showT2() { showPage(pages[1], pageFadeTime, pageHoldTime, [this] { showT3(); }); }
-void TutorialScene::showT3() { showPage(pages[2], pageFadeTime, pageHoldTime, [this] { showT4(); }); }
-void TutorialScene::showT4() { showPage(pages[3], pageFadeTime, pageHoldTime, [this] { showT5(); }); }
-void TutorialScene::showT5() { showPage(pages[4], pageFadeTime, pageHoldTime, [this] { showT6(); }); }
-void TutorialScene::showT6() { showPage(pages[5], pageFadeTime, pageHoldTime, [this] { goToMainScene(); }); }
+void TutorialScene::showT1(float) {
+    showPage(pages[0], pageFadeTime, pageHoldTime, [this] { showT2(); });
+}
+void TutorialScene::showT2() {
+    showPage(pages[1], pageFadeTime, pageHoldTime, [this] { showT3(); });
+}
+void TutorialScene::showT3() {
+    showPage(pages[2], pageFadeTime, pageHoldTime, [this] { showT4(); });
+}
+void TutorialScene::showT4() {
+    showPage(pages[3], pageFadeTime, pageHoldTime, [this] { showT5(); });
+}
+void TutorialScene::showT5() {
+    showPage(pages[4], pageFadeTime, pageHoldTime, [this] { showT6(); });
+}
+void TutorialScene::showT6() {
+    showPage(pages[5], pageFadeTime, pageHoldTime, [this] { goToMainScene(); });
+}
 
+// The tutorial keeps running during the 1.0 s fade, so the page sequence is stopped here:
+// a skip late on page 6 must not let the sixth page's end start a second change.
 void TutorialScene::goToMainScene() {
+    unschedule(kFirstPageKey);
+    for (engine::Sprite* page : pages)
+        page->stopAllActions();
     engine::Engine::get().replaceScene(engine::Transition::fade(1.0, MainScene::createScene()));
 }
 
 bool TutorialScene::onTouchBegan(engine::Touch* touch) {
-    if (skipButton && skipButton->isVisible() && skipButton->getBoundingBox().containsPoint(touch->getLocation()))
-        goToMainScene();
+    if (skipButton->isVisible() && skipButton->getBoundingBox().containsPoint(touch->getLocation())) goToMainScene();
     return true;
 }
 

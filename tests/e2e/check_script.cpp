@@ -242,9 +242,9 @@ int main(int argc, char** argv) {
         std::optional<json> actual;
         std::string path = e.path;
         if (path[0] == '@' || path[0] == '#' || path[0] == '$') {
-            const size_t dot = path.find_first_of(".[");
-            const std::string key = path.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
-            const std::string rest = dot == std::string::npos ? "" : path.substr(dot);
+            size_t dot = path.find_first_of(".[");
+            std::string key = path.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
+            std::string rest = dot == std::string::npos ? "" : path.substr(dot);
             // The node lookups read the newest dump at or before this expectation.
             const json* dump = nullptr;
             const json* state = nullptr;
@@ -256,6 +256,19 @@ int main(int argc, char** argv) {
             if (!dump) {
                 fail("no dump before it");
                 continue;
+            }
+            // "$screen.draggedGlass.x": the id is the number at the longest leading part of
+            // the path that the state has; the rest of the path is read from that node.
+            if (path[0] == '$' && state) {
+                for (size_t end = path.size(); end != std::string::npos && end > 1;
+                     end = path.find_last_of(".[", end - 1)) {
+                    auto v = walk(*state, path.substr(1, end - 1));
+                    if (v && v->is_number()) {
+                        key = path.substr(1, end - 1);
+                        rest = path.substr(end);
+                        break;
+                    }
+                }
             }
             std::function<bool(const json&)> match;
             if (path[0] == '@') match = [&](const json& n) { return n.value("name", "") == key; };
