@@ -34,7 +34,9 @@ std::string assetRoot() {
     const char* other = std::getenv("OVL_TEST_ASSETS");
     return other ? other : OVL_ASSET_DIR;
 }
-bool haveAssets() { return std::filesystem::exists(assetRoot() + "/playing scene/oven/oven.png"); }
+bool haveAssets() {
+    return std::filesystem::exists(assetRoot() + "/playing scene/oven/oven.png");
+}
 
 class QuietAudio : public engine::AudioService {
 public:

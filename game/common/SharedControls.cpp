@@ -1,0 +1,192 @@
+#include "game/common/SharedControls.h"
+
+#include "engine/action/Action.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/StateWriter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/service/AudioService.h"
+#include "game/host/Host.h"
+#include "game/host/StoreLinks.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kIconX = 24.720779f;
+constexpr float kClosedY = 26.529907f;
+// The switches answer only at exactly these heights: an icon that is still moving, or
+// back at the closed position, is not pressed.
+constexpr float kEffectsOpenY = -40.883408f;
+constexpr float kMusicOpenY = -107.36911f;
+constexpr float kLinkOpenY = -171.44342f;
+constexpr double kMoveSeconds = 0.7;
+constexpr float kHideDelay = 0.5f;
+const char* const kHideKey = "hideMenuChild";
+const char* const kClick = "sound/click.mp3";
+
+const char* const kMusicOn = "setting btns/sound/1.png";
+const char* const kMusicOff = "setting btns/sound/2.png";
+const char* const kEffectsOn = "setting btns/volume/1.png";
+const char* const kEffectsOff = "setting btns/volume/2.png";
+
+// A missing picture has been reported by the engine; an empty sprite keeps the members
+// valid so that the controls never crash a screen.
+engine::Ref<engine::Sprite> picture(const char* path) {
+    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::AudioService& audio() {
+    return engine::Engine::get().audio();
+}
+void click() {
+    audio().playEffect(kClick);
+}
+
+void slideTo(engine::Sprite* icon, float y) {
+    icon->stopAllActions();
+    icon->runAction(engine::sequence(
+        {engine::easeElasticInOut(engine::moveTo(kMoveSeconds, engine::Vec2(icon->getPositionX(), y)))}));
+}
+
+// Hit test of an icon of the panel: the point in the panel's space inside the icon's box,
+// with the icon resting at its open height.
+bool isPressed(const engine::Sprite* panel, const engine::Sprite* icon, engine::Vec2 point, float openY) {
+    if (!panel || !icon) return false;
+    return icon->getBoundingBox().containsPoint(panel->convertToNodeSpace(point)) && icon->getPositionY() == openY;
+}
+
+}  // namespace
+
+void SharedControls::build(engine::Layer* layer, const Config& config) {
+    layer_ = layer;
+    config_ = config;
+    if (!config.dropDown) return;
+
+    auto panel = picture("setting btns/menue/1.png");
+    settingsPanel = panel;
+    panel->setPosition(config.panelPosition);
+    panel->setTag(1);
+    layer->addChild(panel, config.panelZ);
+
+    isEffectsOn = audio().getEffectsVolume() == 1.0f;
+    auto effects = picture(isEffectsOn ? kEffectsOn : kEffectsOff);
+    effectsToggle = effects;
+    effects->setPosition(kIconX, kClosedY);
+    effects->setTag(1);
+    panel->addChild(effects);
+    effects->setVisible(false);
+
+    isMusicOn = audio().getBackgroundMusicVolume() == 1.0f;
+    auto music = picture(isMusicOn ? kMusicOn : kMusicOff);
+    musicToggle = music;
+    music->setPosition(kIconX, kClosedY);
+    music->setTag(1);
+    panel->addChild(music);
+    music->setVisible(false);
+
+    auto link = picture(config.thirdIcon == ThirdIcon::Home ? "setting btns/home/1.png" : "setting btns/1.png");
+    panelLinkIcon = link;
+    link->setPosition(kIconX, kClosedY);
+    panel->addChild(link, 1);
+    link->setVisible(false);
+}
+
+bool SharedControls::onTouchBegan(engine::Vec2 point) {
+    if (!settingsPanel) return true;
+
+    const bool onPanel = settingsPanel->getBoundingBox().containsPoint(point) && settingsPanel->isVisible();
+    if (onPanel && settingsPanel->getTag() == 2) {
+        click();
+        settingsPanel->setTag(1);
+        for (engine::Sprite* icon : {effectsToggle, musicToggle, panelLinkIcon})
+            slideTo(icon, kClosedY);
+        layer_->scheduleOnce([this](float dt) { hideMenuChild(dt); }, kHideDelay, kHideKey);
+    } else if (onPanel && settingsPanel->getTag() == 1) {
+        click();
+        settingsPanel->setTag(2);
+        // A close a moment ago must not hide the icons of the panel opened now.
+        layer_->unschedule(kHideKey);
+        for (engine::Sprite* icon : {effectsToggle, musicToggle, panelLinkIcon})
+            icon->setVisible(true);
+        slideTo(effectsToggle, kEffectsOpenY);
+        slideTo(musicToggle, kMusicOpenY);
+        slideTo(panelLinkIcon, kLinkOpenY);
+    }
+
+    // Switching off clicks before the volume drops and switching on raises it before the
+    // click, so the click is heard both ways.
+    if (isPressed(settingsPanel, musicToggle, point, kMusicOpenY)) {
+        if (isMusicOn) {
+            click();
+            audio().setBackgroundMusicVolume(0.0f);
+            musicToggle->setTexture(kMusicOff);
+            isMusicOn = false;
+        } else {
+            audio().setBackgroundMusicVolume(1.0f);
+            click();
+            musicToggle->setTexture(kMusicOn);
+            isMusicOn = true;
+        }
+    }
+    if (isPressed(settingsPanel, effectsToggle, point, kEffectsOpenY)) {
+        if (isEffectsOn) {
+            click();
+            audio().setEffectsVolume(0.0f);
+            effectsToggle->setTexture(kEffectsOff);
+            isEffectsOn = false;
+        } else {
+            audio().setEffectsVolume(1.0f);
+            click();
+            effectsToggle->setTexture(kEffectsOn);
+            isEffectsOn = true;
+        }
+    }
+    if (isPressed(settingsPanel, panelLinkIcon, point, kLinkOpenY)) {
+        click();
+        if (config_.thirdIcon == ThirdIcon::Home) {
+            if (onHome) onHome();
+        } else {
+            openURL(kDeveloperPageUrl);
+        }
+    }
+    return true;
+}
+
+void SharedControls::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::Back) Host::get().showExitDialogue();
+    engine::log("You pressed back button");
+}
+
+void SharedControls::hideMenuChild(float) {
+    for (engine::Sprite* icon : {panelLinkIcon, musicToggle, effectsToggle})
+        if (icon) icon->setVisible(false);
+}
+
+void SharedControls::openURL(const char* url) {
+    Host::get().openURL(url);
+}
+void SharedControls::showAddBanner() {
+    Host::get().showAddBanner();
+}
+void SharedControls::hideAddBanner() {
+    Host::get().hideAddBanner();
+}
+
+// The desktop and Android hosts close only through their exit dialog.
+void SharedControls::menuCloseCallback() {
+    Host::get().showExitDialogue();
+}
+
+void SharedControls::describe(engine::StateWriter& writer) const {
+    writer.node("settingsPanel", settingsPanel);
+    writer.node("panelLinkIcon", panelLinkIcon);
+    writer.node("musicToggle", musicToggle);
+    writer.node("effectsToggle", effectsToggle);
+    writer.flag("isMusicOn", isMusicOn);
+    writer.flag("isEffectsOn", isEffectsOn);
+}
+
+}  // namespace game

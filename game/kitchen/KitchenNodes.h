@@ -1,0 +1,37 @@
+#pragma once
+
+// Small node helpers shared by the kitchen's source files (not part of its interface).
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace game::kitchen {
+
+// A sprite from an image file. A missing picture has already been reported by the
+// engine; an empty sprite stands in for it so that the kitchen's members are never null
+// and an asset fault never becomes a crash.
+engine::Ref<engine::Sprite> spriteFromFile(const std::string& path);
+// The same for a sheet frame.
+engine::Ref<engine::Sprite> spriteFromFrame(const std::string& frameName);
+// A kitchen item made by its creator, or an unpictured one when the creator failed.
+template <class T>
+engine::Ref<T> itemOrBlank(engine::Ref<T> made) {
+    return made ? made : engine::makeRef<T>();
+}
+engine::Ref<engine::Label> label(const std::string& text);
+
+// `pattern` with its first "%d" replaced by `n` (the frame and file patterns of the
+// assets; no other conversion is interpreted).
+std::string numbered(const std::string& pattern, int n);
+
+// The button rule: `point` (design coordinates), converted into the node's parent's
+// space, inside the node's bounding box. Visibility is tested separately.
+bool isTouched(const engine::Node* node, engine::Vec2 point);
+// A node's position carried into another node's space.
+engine::Vec2 positionIn(const engine::Node* node, const engine::Node* space);
+
+}  // namespace game::kitchen

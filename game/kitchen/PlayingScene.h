@@ -1,0 +1,207 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/action/Action.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Screen.h"
+#include "game/common/SharedControls.h"
+#include "game/kitchen/items/JuiceGlass.h"
+#include "game/kitchen/items/Oven.h"
+#include "game/kitchen/items/Pizza.h"
+#include "game/kitchen/items/Plate.h"
+
+namespace game {
+
+// The kitchen level. Sprite members are plain pointers into the layer's tree; the arrays
+// are owned by the scene. The level record is never copied: every reader asks
+// SelectionScene::levelInfo.
+//
+// Sources by concern: PlayingScene.cpp (setup, timer, end of level, inspection),
+// PlayingSceneStations.cpp, PlayingSceneCustomers.cpp, PlayingSceneServing.cpp,
+// PlayingSceneCooking.cpp and one file per touch phase.
+class PlayingScene : public Screen {
+public:
+    using SpriteArray = std::vector<engine::Ref<engine::Sprite>>;
+
+    static engine::Ref<engine::Scene> createScene();
+    static engine::Ref<PlayingScene> create();
+    ~PlayingScene() override;
+    const char* typeName() const override { return "PlayingScene"; }
+
+    bool init() override;
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override;
+    void onKeyReleased(engine::KeyCode key) override;
+    void describe(engine::StateWriter& writer) const override;
+
+    // --- top bar, timer and end of level
+    void addTopBar();
+    void changeTime(float dt);
+    void updateServedCustomerLabel();
+    void levelCompleted();
+    // A one-shot frame animation over the cached frames named by a "%d" pattern, 1 to
+    // frameCount (the sheet must have been loaded).
+    static engine::ActionPtr animation(const std::string& frameFormat, int frameCount, float delayPerFrame);
+
+    // --- stations and unlocks
+    void settingBackground();
+    void addShelf();
+    void addDustbin();
+    void settingPizzaIngredient();
+    void settingLockOnIngredient();
+    void addPizzaPlate();
+    void addBreadBtns();
+    void addFries();
+    void addJuiceMachine();
+    void addOven();
+    void settingLockingMechanism();
+    void SetFlipXTrue(engine::Node* node);
+    void SetFlipXFalse(engine::Node* node);
+
+    // --- orders and customers
+    void creatingShafelArrForOrder();
+    // Builds (and adds) a customer with its order for counter place 1..3; the caller
+    // positions it.
+    engine::Sprite* createCustomer(int counterPlace);
+    void createCustomer1();
+    void createCustomer2();
+    void createCustomer3();
+
+    // --- serving; `orderItems` is one of the three order arrays, known by its address
+    void CheckPlayerStatus(SpriteArray& orderItems);
+
+    // --- cooking processes
+    void startJuiceFill(int k);
+    void startFriesBatch(int k);
+    bool putPizzaInOven(Pizza* pizza);
+    void pizaBacked(engine::Node* pizza);
+
+    // --- members, in the kitchen's own order
+    engine::Sprite* background = nullptr;
+    engine::Sprite* fish1 = nullptr;
+    engine::Sprite* fish2 = nullptr;
+    engine::Sprite* fish3 = nullptr;
+    engine::Sprite* changeShelf = nullptr;
+    engine::Sprite* shelf = nullptr;
+    engine::Sprite* dustbin = nullptr;
+    SpriteArray ingredients;
+    engine::Sprite* amlaLock = nullptr;
+    engine::Sprite* tomatoLock = nullptr;
+    engine::Sprite* onionLock = nullptr;
+    engine::Sprite* mushroomLock = nullptr;
+    engine::Sprite* seaFoodLock = nullptr;
+    engine::Sprite* candyLock = nullptr;
+    Plate* roundPlate1 = nullptr;
+    Plate* roundPlate2 = nullptr;
+    Plate* heartPlate1 = nullptr;
+    Plate* heartPlate2 = nullptr;
+    engine::Sprite* roundBreadButton = nullptr;
+    engine::Sprite* heartBreadButton = nullptr;
+    engine::Sprite* topBar = nullptr;
+    engine::Sprite* timeBar = nullptr;
+    engine::Sprite* clock = nullptr;
+    engine::Label* targetCustomerLabel = nullptr;
+    engine::Label* servedCustomerLabel = nullptr;
+    engine::Label* coinLabel = nullptr;
+    int servedCustomerCount = 0;
+    int coins = 0;
+    float timeProgress = 0;
+    float timeStep = 0;
+    float timeLimit = 0;
+    float timeLeft = 0;
+    SpriteArray friesPacks;
+    engine::Sprite* friesPack1 = nullptr;
+    engine::Sprite* friesPack2 = nullptr;
+    engine::Sprite* friesPack3 = nullptr;
+    engine::Sprite* grill = nullptr;
+    engine::Sprite* friesLock2 = nullptr;
+    engine::Sprite* friesLock3 = nullptr;
+    engine::Sprite* bananaJuiceButton = nullptr;
+    engine::Sprite* orangeJuiceButton = nullptr;
+    engine::Sprite* strawberryJuiceButton = nullptr;
+    engine::Sprite* bananaJuiceLight = nullptr;
+    engine::Sprite* orangeJuiceLight = nullptr;
+    engine::Sprite* strawberryJuiceLight = nullptr;
+    engine::Sprite* juiceMachineBack = nullptr;
+    engine::Sprite* juiceMachineFront = nullptr;
+    engine::Sprite* juicePartition1 = nullptr;
+    engine::Sprite* juicePartition2 = nullptr;
+    JuiceGlass* bananaJuiceGlass = nullptr;
+    JuiceGlass* orangeJuiceGlass = nullptr;
+    JuiceGlass* strawberryJuiceGlass = nullptr;
+    engine::Sprite* bananaFruit = nullptr;
+    engine::Sprite* orangeFruit = nullptr;
+    engine::Sprite* strawberryFruit = nullptr;
+    Oven* oven = nullptr;
+    engine::Sprite* customer1 = nullptr;
+    engine::Sprite* customer2 = nullptr;
+    engine::Sprite* customer3 = nullptr;
+    SpriteArray customer1OrderItems;
+    SpriteArray customer2OrderItems;
+    SpriteArray customer3OrderItems;
+    SpriteArray orderPool;
+    std::vector<engine::Ref<Pizza>> pizzas;
+    engine::Sprite* draggedTopping = nullptr;
+    engine::Sprite* draggedCheese = nullptr;
+    engine::Sprite* draggedKetchupBrush = nullptr;
+    engine::Sprite* draggedFries = nullptr;
+    JuiceGlass* draggedGlass = nullptr;
+    Pizza* draggedPizza = nullptr;
+    float bakeTime = 0;
+    float friesCookTime = 0;
+
+    SharedControls controls;
+    // Set once the level's ending is decided (won and waiting for levelCompleted, or
+    // timed out), so that it ends exactly once.
+    bool isLevelOver = false;
+
+private:
+    // Counter place k (1..3): its customer member, open order items and creator.
+    engine::Sprite*& customerAt(int place);
+    SpriteArray& orderItemsAt(int place);
+    void createCustomerAt(int place);
+    // A customer who has arrived and is waiting (walking-in and served ones are not).
+    engine::Sprite* waitingCustomer(int place) const;
+    engine::Node* bubbleOf(int place) const;
+
+    // Station lookups by place number.
+    JuiceGlass* glassAt(int k) const;
+    engine::Sprite* juiceButtonAt(int k) const;
+    engine::Sprite* friesPackAt(int k) const;
+    Plate* plateOf(const Pizza* pizza) const;
+
+    // Lifting and putting back (shared by the three touch phases).
+    void lift(engine::Node* item, engine::Vec2 point);
+    void makePizzaBase(bool heart, bool backPlate);
+    void sendGlassHome(JuiceGlass* glass);
+    void emptyGlass(JuiceGlass* glass);
+    void sendFriesHome(engine::Sprite* pack);
+    void putPizzaBack(Pizza* pizza);
+    void returnPizzaToOven(Pizza* pizza);
+    void freeOvenPlace(Pizza* pizza);
+    void discardPizza(Pizza* pizza);
+    void dropHeldSprite(engine::Sprite*& slot);
+
+    // Move-phase answers.
+    void markCustomer(engine::Vec2 point);
+    bool isOverDustbin(const engine::Node* item) const;
+    void throwAway();
+    enum class LayerKind { Topping, Cheese, Ketchup };
+    void markBases(engine::Vec2 heldPosition, LayerKind kind);
+    // End-phase answers.
+    bool serveToMarkedCustomer(engine::Node* item, const std::function<void()>& putAway);
+    void applyLayerToMarkedBases(const engine::Sprite* held, LayerKind kind);
+    void resetBubbles();
+
+    // Sets LoadingScene::sceneNum and cross-fades to the loading screen, once.
+    void endLevel(int nextSceneNum);
+    bool hasLeftLevel_ = false;
+};
+
+}  // namespace game

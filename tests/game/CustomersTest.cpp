@@ -1,0 +1,137 @@
+// Customers: when they come, how they walk in, what they order, and how many a level
+// brings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "game/levels/SelectionScene.h"
+#include "game/screens/LoadingScene.h"
+#include "tests/game/KitchenFixture.h"
+
+namespace kitchentest {
+namespace {
+
+constexpr std::array<float, 3> kStopX = {222.60818f, 452.0898f, 674.82214f};
+
+class CustomersTest : public KitchenTest {};
+
+TEST_F(CustomersTest, TheFirstThreeArriveAtHalfSecondSteps) {
+    start(1);
+    std::array<double, 3> created{-1, -1, -1}, grown{-1, -1, -1};
+    std::array<float, 3> entryX{};
+    while (world->engine.time() < 4.5) {
+        const double before = world->engine.time();
+        frames(1);
+        for (int place = 1; place <= 3; ++place) {
+            const size_t i = static_cast<size_t>(place - 1);
+            engine::Sprite* c = customer(place);
+            if (!c) continue;
+            if (created[i] < 0) {
+                created[i] = before;
+                entryX[i] = c->getPositionX();
+            }
+            if (grown[i] < 0 && bubble(place)->getScale() > 0) grown[i] = before;
+            if (c->getLocalZOrder() == 1) {
+                EXPECT_FLOAT_EQ(c->getPositionX(), kStopX[i]) << "place " << place;
+            }
+        }
+    }
+    for (int place = 1; place <= 3; ++place) {
+        const size_t i = static_cast<size_t>(place - 1);
+        const double due = 0.5 + (place - 1);
+        EXPECT_NEAR(created[i], due, 1.0 / 60 + 1e-9) << "place " << place;
+        EXPECT_GE(grown[i], created[i] + 1.0 - 1.0 / 60 - 1e-9) << "the bubble shows only after the 1 s walk";
+        EXPECT_TRUE(entryX[i] == -180.6724f || entryX[i] == 1054.4794f) << entryX[i];
+        EXPECT_EQ(customer(place)->getLocalZOrder(), 1);
+        EXPECT_FLOAT_EQ(bubble(place)->getScale(), 1.0f);
+    }
+    EXPECT_EQ(sounds("sound/customer served - 3.mp3"), 3);
+}
+
+TEST_F(CustomersTest, AnOrderHasOneToThreePoolItemsStackedInTheBubble) {
+    start(25);
+    std::set<int> pool;
+    for (const auto& item : kitchen->orderPool)
+        pool.insert(item->getTag());
+    // Several customers at each place, each from a new wall-clock second.
+    for (int round = 0; round < 8; ++round) {
+        world->wallStart += 1;
+        for (int place = 1; place <= 3; ++place) {
+            if (place == 1) kitchen->createCustomer1();
+            if (place == 2) kitchen->createCustomer2();
+            if (place == 3) kitchen->createCustomer3();
+            const auto& items = orderItems(place);
+            ASSERT_GE(items.size(), 1u);
+            ASSERT_LE(items.size(), 3u);
+            const engine::Size bubbleSize = bubble(place)->getContentSize();
+            constexpr std::array<float, 3> rows = {5.0f / 6, 0.5f, 1.0f / 6};
+            for (size_t k = 0; k < items.size(); ++k) {
+                EXPECT_EQ(pool.count(items[k]->getTag()), 1u) << items[k]->getTag();
+                EXPECT_EQ(items[k]->getParent(), bubble(place));
+                EXPECT_FLOAT_EQ(items[k]->getPositionX(), bubbleSize.width / 2 + 14);
+                EXPECT_FLOAT_EQ(items[k]->getPositionY(), bubbleSize.height * rows[k]);
+            }
+        }
+    }
+}
+
+TEST_F(CustomersTest, CustomersOfTheSameSecondLookAlikeAndEnterFromTheSameSide) {
+    start(1);
+    kitchen->createCustomer1();
+    kitchen->createCustomer2();
+    EXPECT_EQ(kitchen->customer1->getTexturePath(), kitchen->customer2->getTexturePath());
+    EXPECT_EQ(kitchen->customer1OrderItems.size(), kitchen->customer2OrderItems.size());
+    EXPECT_EQ(kitchen->customer1->getPositionX(), kitchen->customer2->getPositionX());
+}
+
+class ReplacementTest : public KitchenTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReplacementTest, ACompletedOrderBringsANewCustomerWhileThreeMoreAreNeeded) {
+    const int needed = GetParam();
+    start(1, [&](game::LevelInfo& level) {
+        level.setNumOfCustomer(needed);
+        level.setLevelTime(1000);
+    });
+    std::array<uint64_t, 3> seen{};
+    std::set<uint64_t> everyone;
+    int replacements = 0;
+    while (kitchen->servedCustomerCount < needed && world->engine.time() < 200) {
+        frames(1);
+        for (int place = 1; place <= 3 && kitchen->servedCustomerCount < needed; ++place) {
+            engine::Sprite* c = customer(place);
+            if (!c) continue;
+            const size_t i = static_cast<size_t>(place - 1);
+            if (seen[i] != 0 && seen[i] != c->id()) ++replacements;
+            seen[i] = c->id();
+            everyone.insert(c->id());
+            if (c->isVisible() && c->getLocalZOrder() == 1 && !orderItems(place).empty()) serveWholeOrder(place);
+        }
+    }
+    ASSERT_EQ(kitchen->servedCustomerCount, needed);
+    EXPECT_EQ(replacements, std::max(0, needed - 3));
+    if (needed >= 3) {
+        EXPECT_EQ(static_cast<int>(everyone.size()), needed);
+    }
+    EXPECT_GE(kitchen->coins, 30 * needed);
+    EXPECT_LE(kitchen->coins, 99 * needed);
+    EXPECT_EQ(kitchen->servedCustomerLabel->getString(), std::to_string(needed));
+    EXPECT_EQ(kitchen->coinLabel->getString(), std::to_string(kitchen->coins));
+
+    // A further completed order (an array of no place) counts but neither shows nor pays.
+    const int coins = kitchen->coins;
+    game::PlayingScene::SpriteArray nobody;
+    kitchen->CheckPlayerStatus(nobody);
+    EXPECT_EQ(kitchen->servedCustomerLabel->getString(), std::to_string(needed));
+    EXPECT_EQ(kitchen->coins, coins);
+
+    wait(0.6);
+    EXPECT_EQ(game::LoadingScene::sceneNum, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ReplacementTest, ::testing::Values(1, 2, 3, 4, 5, 9),
+                         [](const auto& tc) { return "Customers" + std::to_string(tc.param); });
+
+}  // namespace
+}  // namespace kitchentest
