@@ -174,15 +174,21 @@ void Output::sound(const std::string& assetPath, const std::vector<float>& sampl
         lame_set_brate(gf, 128);
         lame_set_quality(gf, 2);
         lame_set_write_id3tag_automatic(gf, 0);
-        lame_set_bWriteVbrTag(gf, 0);
+        // The Info tag carries the encoder delay and padding, so gapless decoders (mpg123,
+        // which SDL_mixer uses) trim them and the music loops join without a gap.
+        lame_set_bWriteVbrTag(gf, 1);
         if (lame_init_params(gf) < 0) throw std::runtime_error("LAME init failed for " + assetPath);
         std::vector<unsigned char> buf(static_cast<size_t>(1.25 * pcm.size() + 7200 + 8192));
         int n = lame_encode_buffer(gf, pcm.data(), pcm.data(), static_cast<int>(pcm.size()), buf.data(),
                                    static_cast<int>(buf.size()));
         if (n < 0) throw std::runtime_error("LAME encode failed for " + assetPath);
         int m = lame_encode_flush(gf, buf.data() + n, static_cast<int>(buf.size()) - n);
-        lame_close(gf);
         bytes.assign(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(n + std::max(m, 0)));
+        // The stream starts with a frame reserved for the tag; fill it in now the totals are known.
+        std::vector<unsigned char> tag(2880);
+        const size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());
+        if (tagSize > 0 && tagSize <= bytes.size()) std::copy_n(tag.data(), tagSize, bytes.begin());
+        lame_close(gf);
     } else {
         auto u32 = [&](uint32_t v) {
             for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 255));

@@ -40,13 +40,14 @@ void awning(cairo_t* cr, double x0, double x1) {
     strokeOutline(cr, 2.0);
 }
 
+// Dark counter pills: the labels on them are drawn in the engine's default white.
 void pill(cairo_t* cr, double x0, double x1) {
     const double cy = up(BH, L::labelY);
     roundedRectPath(cr, x0, cy - 13, x1 - x0, 26, 13);
-    setColour(cr, palette::white);
-    cairo_fill_preserve(cr);
-    strokeColour(cr, palette::crust.shade(-0.2), 2.0);
-    topInnerShadow(cr, x0 + 8, cy - 12, x1 - x0 - 16, 5, 0.08);
+    fillVertical(cr, cy - 13, cy + 13, palette::outline.shade(0.18), palette::outline.shade(0.34), 0);
+    roundedRectPath(cr, x0, cy - 13, x1 - x0, 26, 13);
+    strokeColour(cr, palette::crust.shade(-0.3), 2.0);
+    topInnerShadow(cr, x0 + 8, cy - 12, x1 - x0 - 16, 5, 0.25);
 }
 
 void personIcon(cairo_t* cr, double cx, double cy) {
@@ -93,7 +94,7 @@ Image topBar() {
     pill(cr, 521, 612);
     personIcon(cr, 531, up(BH, L::labelY));
     const double slashX = (L::servedLabelX + L::targetLabelX) / 2;
-    drawText(cr, "/", Font::Button, 20, slashX, up(BH, L::labelY), palette::outline, palette::white, 0);
+    drawText(cr, "/", Font::Button, 20, slashX, up(BH, L::labelY), palette::cream, palette::white, 0);
     // Coins.
     pill(cr, 640, 740);
     coin(cr, L::coinLabelX - 40, up(BH, L::labelY), 10.5, 1.0, colour::gold, true);
