@@ -137,8 +137,8 @@ struct Kitchen {
 
 double secondsPerFrame(Kitchen& k, bool draw, int frames) {
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i)
-        k.step(static_cast<uint64_t>(i + 1), draw);
+    for (uint64_t i = 1; i <= static_cast<uint64_t>(frames); ++i)
+        k.step(i, draw);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / frames;
 }
 

@@ -66,12 +66,12 @@ TEST_F(CustomersTest, AnOrderHasOneToThreePoolItemsStackedInTheBubble) {
             ASSERT_GE(items.size(), 1u);
             ASSERT_LE(items.size(), 3u);
             const engine::Size bubbleSize = bubble(place)->getContentSize();
-            constexpr std::array<float, 3> rows = {5.0f / 6, 0.5f, 1.0f / 6};
+            constexpr std::array<float, 3> kRows = {5.0f / 6, 0.5f, 1.0f / 6};
             for (size_t k = 0; k < items.size(); ++k) {
                 EXPECT_EQ(pool.count(items[k]->getTag()), 1u) << items[k]->getTag();
                 EXPECT_EQ(items[k]->getParent(), bubble(place));
                 EXPECT_FLOAT_EQ(items[k]->getPositionX(), bubbleSize.width / 2 + 14);
-                EXPECT_FLOAT_EQ(items[k]->getPositionY(), bubbleSize.height * rows[k]);
+                EXPECT_FLOAT_EQ(items[k]->getPositionY(), bubbleSize.height * kRows[k]);
             }
         }
     }
