@@ -1,8 +1,9 @@
 # Two commands do all the set-up: `make run` builds and starts the game,
-# `make test` builds everything and runs every test.
+# `make test` builds everything and runs every test, then the same suite under the
+# sanitizers (AddressSanitizer, UBSan, LeakSanitizer).
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-asan bench format check-format clean
+.PHONY: deps run test test-dev test-asan bench format check-format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -20,7 +21,12 @@ run: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	build/release/app/ovenlark --assets build/release/assets $(ARGS)
 
-test: deps build/dev/build.ninja
+# One after the other, also under make -j.
+test:
+	@$(MAKE) --no-print-directory test-dev
+	@$(MAKE) --no-print-directory test-asan
+
+test-dev: deps build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)
 	ctest --preset dev -j $(JOBS)
 
