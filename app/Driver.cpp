@@ -34,7 +34,8 @@ bool parseCount(const std::string& text, long& out) {
 std::vector<std::string> split(const std::string& line) {
     std::istringstream ss(line);
     std::vector<std::string> words;
-    for (std::string w; ss >> w;) words.push_back(w);
+    for (std::string w; ss >> w;)
+        words.push_back(w);
     return words;
 }
 
@@ -49,7 +50,9 @@ engine::KeyCode keyNamed(const std::string& name) {
 
 }  // namespace
 
-void Driver::stepFrame() { ctx_.engine->frame(kFrame); }
+void Driver::stepFrame() {
+    ctx_.engine->frame(kFrame);
+}
 
 std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out) {
     auto& engine = *ctx_.engine;
@@ -78,7 +81,8 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
             if (!parseNumber(w[1], seconds) || seconds < 0) return "malformed number of seconds '" + w[1] + "'";
             frames = std::lround(seconds * 60);
         }
-        for (long i = 0; i < frames; ++i) stepFrame();
+        for (long i = 0; i < frames; ++i)
+            stepFrame();
         return "";
     }
     if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
@@ -118,15 +122,19 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
     }
     if (cmd == "background" || cmd == "foreground") {
         if (auto e = need(0); !e.empty()) return e;
-        if (cmd == "background") ctx_.application->applicationDidEnterBackground();
-        else ctx_.application->applicationWillEnterForeground();
+        if (cmd == "background")
+            ctx_.application->applicationDidEnterBackground();
+        else
+            ctx_.application->applicationWillEnterForeground();
         return "";
     }
     if (cmd == "dump") {
         if (auto e = need(0); !e.empty()) return e;
         nlohmann::ordered_json j;
-        if (engine.getRunningScene()) j["root"] = dumpNode(*engine.getRunningScene());
-        else j["root"] = nullptr;
+        if (engine.getRunningScene())
+            j["root"] = dumpNode(*engine.getRunningScene());
+        else
+            j["root"] = nullptr;
         out << j.dump() << '\n';
         return "";
     }

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
+#include "engine/service/SilentAudio.h"
 #include "engine/service/SqliteStore.h"
 #include "game/app/GameApplication.h"
 #include "game/host/HeadlessHost.h"
@@ -52,7 +53,7 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     engine.assets().setTextureSource(&display->textureSource());
     engine::Label::setRasterizer(&display->fontRasterizer());
 
-    SilentAudio silent;
+    engine::SilentAudio silent;
     RecordingAudio audio(silent);
     engine.setAudio(&audio);
     const std::string dataDir = options.dataDir.empty() ? std::string("ovenlark-data") : options.dataDir;
@@ -76,7 +77,8 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     ctx.audio = &audio;
     ctx.takeHostCalls = [&host] {
         auto calls = nlohmann::json::array();
-        for (const auto& call : host.drainCalls()) calls.push_back({{"method", call.method}, {"args", call.args}});
+        for (const auto& call : host.drainCalls())
+            calls.push_back({{"method", call.method}, {"args", call.args}});
         return calls;
     };
     ctx.setHostAnswer = [&host](const std::string& query, const std::string& answer) {

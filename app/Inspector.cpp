@@ -32,7 +32,8 @@ public:
     }
     void nodes(const std::string& name, const std::vector<const engine::Node*>& list) override {
         auto arr = nlohmann::ordered_json::array();
-        for (const auto* n : list) arr.push_back(n ? nlohmann::ordered_json(n->id()) : nlohmann::ordered_json(nullptr));
+        for (const auto* n : list)
+            arr.push_back(n ? nlohmann::ordered_json(n->id()) : nlohmann::ordered_json(nullptr));
         top()[name] = arr;
     }
     void beginObject(const std::string& name) override {
@@ -99,7 +100,8 @@ nlohmann::ordered_json dumpNode(const engine::Node& n) {
     j["box"] = {rounded(box.origin.x), rounded(box.origin.y), rounded(box.size.width), rounded(box.size.height)};
     j["actions"] = n.getNumberOfRunningActions();
     auto children = nlohmann::ordered_json::array();
-    for (const auto& child : n.getChildren()) children.push_back(dumpNode(*child));
+    for (const auto& child : n.getChildren())
+        children.push_back(dumpNode(*child));
     j["children"] = std::move(children);
     return j;
 }

@@ -30,7 +30,9 @@ void LoggingHost::showAdmobInterstitial() {
     // Called every 0.01 s on the loading screen; logging each would drown the log.
     inner_.showAdmobInterstitial();
 }
-game::HostAnswer LoggingHost::isInterstialClosed() { return inner_.isInterstialClosed(); }
+game::HostAnswer LoggingHost::isInterstialClosed() {
+    return inner_.isInterstialClosed();
+}
 void LoggingHost::openURL(const std::string& url) {
     engine::log("host: openURL %s", url.c_str());
     inner_.openURL(url);

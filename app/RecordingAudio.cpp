@@ -10,7 +10,9 @@ void RecordingAudio::playBackgroundMusic(const std::string& path, bool loop) {
     inner_.playBackgroundMusic(path, loop);
 }
 
-void RecordingAudio::stopBackgroundMusic() { inner_.stopBackgroundMusic(); }
+void RecordingAudio::stopBackgroundMusic() {
+    inner_.stopBackgroundMusic();
+}
 
 void RecordingAudio::setBackgroundMusicVolume(float v) {
     volumes_.push_back({{"which", "music"}, {"value", v}});
@@ -24,7 +26,9 @@ unsigned RecordingAudio::playEffect(const std::string& path, bool loop, float pi
     return inner_.playEffect(path, loop, pitch, pan, gain);
 }
 
-void RecordingAudio::stopAllEffects() { inner_.stopAllEffects(); }
+void RecordingAudio::stopAllEffects() {
+    inner_.stopAllEffects();
+}
 
 void RecordingAudio::setEffectsVolume(float v) {
     volumes_.push_back({{"which", "effects"}, {"value", v}});
@@ -32,8 +36,12 @@ void RecordingAudio::setEffectsVolume(float v) {
     inner_.setEffectsVolume(v);
 }
 
-nlohmann::json RecordingAudio::takeSounds() { return std::exchange(sounds_, nlohmann::json::array()); }
+nlohmann::json RecordingAudio::takeSounds() {
+    return std::exchange(sounds_, nlohmann::json::array());
+}
 
-nlohmann::json RecordingAudio::takeVolumes() { return std::exchange(volumes_, nlohmann::json::array()); }
+nlohmann::json RecordingAudio::takeVolumes() {
+    return std::exchange(volumes_, nlohmann::json::array());
+}
 
 }  // namespace app

@@ -38,20 +38,4 @@ private:
     bool echo_ = false;
 };
 
-// An audio service that plays nothing (headless runs): it keeps the volumes.
-class SilentAudio : public engine::AudioService {
-public:
-    void playBackgroundMusic(const std::string&, bool) override {}
-    void stopBackgroundMusic() override {}
-    void setBackgroundMusicVolume(float v) override { music_ = v; }
-    float getBackgroundMusicVolume() const override { return music_; }
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
-    void stopAllEffects() override {}
-    void setEffectsVolume(float v) override { effects_ = v; }
-    float getEffectsVolume() const override { return effects_; }
-
-private:
-    float music_ = 1.0f, effects_ = 1.0f;
-};
-
 }  // namespace app

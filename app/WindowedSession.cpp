@@ -64,10 +64,13 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
 
     int shots = 0;
     runner.setScreenshotHandler([&] {
-        const std::string path = (std::filesystem::path(dataDir) / ("screenshot-" + std::to_string(++shots) + ".png")).string();
+        const std::string path =
+            (std::filesystem::path(dataDir) / ("screenshot-" + std::to_string(++shots) + ".png")).string();
         std::string err;
-        if (window->saveFrame(path, err)) engine::log("screenshot saved to %s", path.c_str());
-        else engine::log("cannot save screenshot %s: %s", path.c_str(), err.c_str());
+        if (window->saveFrame(path, err))
+            engine::log("screenshot saved to %s", path.c_str());
+        else
+            engine::log("cannot save screenshot %s: %s", path.c_str(), err.c_str());
     });
 
     application.applicationDidFinishLaunching();

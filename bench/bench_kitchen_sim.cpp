@@ -20,6 +20,7 @@
 #include "engine/runtime/Touch.h"
 #include "engine/service/AudioService.h"
 #include "engine/service/KeyValueStore.h"
+#include "engine/service/SilentAudio.h"
 #include "game/host/HeadlessHost.h"
 #include "game/kitchen/PlayingScene.h"
 #include "game/levels/LevelTable.h"
@@ -38,21 +39,6 @@ bool haveAssets() {
     return std::filesystem::exists(assetRoot() + "/playing scene/oven/oven.png");
 }
 
-class QuietAudio : public engine::AudioService {
-public:
-    void playBackgroundMusic(const std::string&, bool) override {}
-    void stopBackgroundMusic() override {}
-    void setBackgroundMusicVolume(float v) override { music_ = v; }
-    float getBackgroundMusicVolume() const override { return music_; }
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
-    void stopAllEffects() override {}
-    void setEffectsVolume(float v) override { effects_ = v; }
-    float getEffectsVolume() const override { return effects_; }
-
-private:
-    float music_ = 1, effects_ = 1;
-};
-
 class MemoryStore : public engine::KeyValueStore {
 public:
     int getIntegerForKey(const std::string& key, int fallback) override {
@@ -70,7 +56,7 @@ private:
 struct Kitchen {
     engine::Engine engine;
     std::unique_ptr<engine::HeadlessDisplay> display;
-    QuietAudio audio;
+    engine::SilentAudio audio;
     MemoryStore store;
     game::HeadlessHost host;
     game::PlayingScene* kitchen = nullptr;

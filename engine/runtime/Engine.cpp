@@ -16,6 +16,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/service/AudioService.h"
 #include "engine/service/KeyValueStore.h"
+#include "engine/service/SilentAudio.h"
 
 namespace engine {
 
@@ -29,22 +30,7 @@ std::vector<Engine*>& liveEngines() {
 }
 
 // Stand-ins used until the platform installs its services, so that screens built in
-// tests (or before start-up finished) can call them safely.
-class SilentAudio : public AudioService {
-public:
-    void playBackgroundMusic(const std::string&, bool) override {}
-    void stopBackgroundMusic() override {}
-    void setBackgroundMusicVolume(float v) override { music_ = v; }
-    float getBackgroundMusicVolume() const override { return music_; }
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
-    void stopAllEffects() override {}
-    void setEffectsVolume(float v) override { effects_ = v; }
-    float getEffectsVolume() const override { return effects_; }
-
-private:
-    float music_ = 1, effects_ = 1;
-};
-
+// tests (or before start-up finished) can call them safely (audio: SilentAudio).
 class MemoryStore : public KeyValueStore {
 public:
     int getIntegerForKey(const std::string& key, int defaultValue) override {
