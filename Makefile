@@ -23,6 +23,7 @@ run: deps build/release/build.ninja
 
 # One after the other, also under make -j.
 test:
+	@$(MAKE) --no-print-directory check-format
 	@$(MAKE) --no-print-directory test-dev
 	@$(MAKE) --no-print-directory test-asan
 
@@ -38,11 +39,14 @@ bench: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)
 	for b in build/release/bench/bench_*; do $$b; done
 
-format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# Fixture sources are test data (their line numbers are asserted), not formatted code.
+SOURCES = git ls-files '*.cpp' '*.h' ':!:tests/fixtures/*'
 
-check-format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+format:
+	$(SOURCES) | xargs clang-format -i
+
+check-format: deps
+	@$(SOURCES) | xargs clang-format --dry-run --Werror && echo "formatting: clean"
 
 clean:
 	rm -rf build

@@ -40,7 +40,8 @@ void emit(const std::string& line) {
     if (s.toStderr) std::fprintf(stderr, "%s\n", line.c_str());
     // Copy: a sink may remove itself.
     auto copy = s.sinks;
-    for (auto& [id, sink] : copy) sink(line);
+    for (auto& [id, sink] : copy)
+        sink(line);
 }
 
 }  // namespace
@@ -71,8 +72,12 @@ int addLogSink(LogSink sink) {
     return s.nextId++;
 }
 
-void removeLogSink(int id) { sinks().sinks.erase(id); }
+void removeLogSink(int id) {
+    sinks().sinks.erase(id);
+}
 
-void setLogToStderr(bool on) { sinks().toStderr = on; }
+void setLogToStderr(bool on) {
+    sinks().toStderr = on;
+}
 
 }  // namespace engine

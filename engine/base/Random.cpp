@@ -12,12 +12,20 @@ std::mt19937_64& engineGenerator() {
 }
 }  // namespace
 
-void Random::seed(uint64_t s) { engineGenerator().seed(s); }
+void Random::seed(uint64_t s) {
+    engineGenerator().seed(s);
+}
 
-int Random::uniformInt(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engineGenerator()); }
+int Random::uniformInt(int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(engineGenerator());
+}
 
-void Rand48::seed(long s) { ::srand48(s); }
+void Rand48::seed(long s) {
+    ::srand48(s);
+}
 
-long Rand48::next() { return ::lrand48(); }
+long Rand48::next() {
+    return ::lrand48();
+}
 
 }  // namespace engine

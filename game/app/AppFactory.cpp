@@ -1,6 +1,9 @@
 // The library initialisation hook's factory for the application object. In a file of its
 // own so that programs which provide another definition (the JNI tests) never pull it in.
-#include "game/app/GameApplication.h"
 #include "game/host/jni/AppFactory.h"
 
-engine::Application* createGameApplication() { return new game::GameApplication(); }
+#include "game/app/GameApplication.h"
+
+engine::Application* createGameApplication() {
+    return new game::GameApplication();
+}

@@ -16,10 +16,16 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-void GameApplication::applicationDidEnterBackground() { engine::Engine::get().stopAnimation(); }
+void GameApplication::applicationDidEnterBackground() {
+    engine::Engine::get().stopAnimation();
+}
 
-void GameApplication::applicationWillEnterForeground() { engine::Engine::get().startAnimation(); }
+void GameApplication::applicationWillEnterForeground() {
+    engine::Engine::get().startAnimation();
+}
 
-engine::GLContextAttrs GameApplication::glContextAttrs() const { return {8, 8, 8, 8, 24, 8}; }
+engine::GLContextAttrs GameApplication::glContextAttrs() const {
+    return {8, 8, 8, 8, 24, 8};
+}
 
 }  // namespace game

@@ -23,7 +23,9 @@ bool Screen::initScreen() {
     return true;
 }
 
-bool Screen::onTouchBegan(engine::Touch*) { return true; }
+bool Screen::onTouchBegan(engine::Touch*) {
+    return true;
+}
 void Screen::onTouchMoved(engine::Touch*) {}
 void Screen::onTouchEnded(engine::Touch*) {}
 void Screen::onTouchCancelled(engine::Touch*) {}

@@ -13,6 +13,8 @@ Host& Host::get() {
     return *installed;
 }
 
-void Host::install(Host* host) { installed = host; }
+void Host::install(Host* host) {
+    installed = host;
+}
 
 }  // namespace game

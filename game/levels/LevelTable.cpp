@@ -28,7 +28,8 @@ constexpr LevelRow row(int level) {
 
 constexpr std::array<LevelRow, kLevelCount> makeTable() {
     std::array<LevelRow, kLevelCount> t{};
-    for (int i = 0; i < kLevelCount; ++i) t[static_cast<size_t>(i)] = row(i + 1);
+    for (int i = 0; i < kLevelCount; ++i)
+        t[static_cast<size_t>(i)] = row(i + 1);
     return t;
 }
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-int storedProgress() { return engine::Engine::get().store().getIntegerForKey(SelectionScene::UNLOCK_LEVEL_NUM, 0); }
+int storedProgress() {
+    return engine::Engine::get().store().getIntegerForKey(SelectionScene::UNLOCK_LEVEL_NUM, 0);
+}
 
 void recordLevelWon(int levelNum) {
     auto& store = engine::Engine::get().store();
@@ -16,6 +18,8 @@ void recordLevelWon(int levelNum) {
     }
 }
 
-bool isLevelOpen(int level, int storedValue) { return level == 1 || level <= storedValue; }
+bool isLevelOpen(int level, int storedValue) {
+    return level == 1 || level <= storedValue;
+}
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -35,7 +35,8 @@ bool isReporting(const std::string& cmd) {
 std::vector<std::string> words(const std::string& s) {
     std::istringstream ss(s);
     std::vector<std::string> w;
-    for (std::string x; ss >> x;) w.push_back(x);
+    for (std::string x; ss >> x;)
+        w.push_back(x);
     return w;
 }
 
@@ -53,7 +54,8 @@ int runProcess(const std::vector<std::string>& argv, const std::string& input, c
         dup2(o, 1);
         dup2(e, 2);
         std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         execv(args[0], args.data());
         _exit(127);
@@ -106,10 +108,14 @@ int main(int argc, char** argv) {
     std::string driver, assets, script, workDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--driver") driver = argv[i + 1];
-        else if (a == "--assets") assets = argv[i + 1];
-        else if (a == "--script") script = argv[i + 1];
-        else if (a == "--work") workDir = argv[i + 1];
+        if (a == "--driver")
+            driver = argv[i + 1];
+        else if (a == "--assets")
+            assets = argv[i + 1];
+        else if (a == "--script")
+            script = argv[i + 1];
+        else if (a == "--work")
+            workDir = argv[i + 1];
     }
     if (driver.empty() || assets.empty() || script.empty() || workDir.empty()) {
         std::cerr << "usage: check_script --driver EXE --assets DIR --script FILE --work DIR\n";
@@ -164,16 +170,15 @@ int main(int argc, char** argv) {
         }
         if (!w.empty() && w[0][0] != '#' && isReporting(w[0])) ++outputs;
         // Screenshots go into the work folder unless a path is absolute.
-        if (w.size() == 2 && w[0] == "screenshot" && w[1][0] != '/')
-            line = "screenshot " + (work / w[1]).string();
+        if (w.size() == 2 && w[0] == "screenshot" && w[1][0] != '/') line = "screenshot " + (work / w[1]).string();
         commands += line + "\n";
     }
 
     // The script goes to the driver as a file of the same name, so its messages name it.
     const fs::path scriptCopy = work / fs::path(script).filename();
     std::ofstream(scriptCopy) << commands;
-    std::vector<std::string> args = {driver, "--headless", "--script", scriptCopy.string(), "--assets", assets,
-                                     "--data-dir", (work / "data").string()};
+    std::vector<std::string> args = {driver,     "--headless", "--script",   scriptCopy.string(),
+                                     "--assets", assets,       "--data-dir", (work / "data").string()};
     args.insert(args.end(), options.begin(), options.end());
     std::string out, err;
     const int status = runProcess(args, commands, work, out, err);
@@ -271,10 +276,12 @@ int main(int argc, char** argv) {
                 }
             }
             std::function<bool(const json&)> match;
-            if (path[0] == '@') match = [&](const json& n) { return n.value("name", "") == key; };
+            if (path[0] == '@')
+                match = [&](const json& n) { return n.value("name", "") == key; };
             else {
                 long long id = -1;
-                if (path[0] == '#') id = std::stoll(key);
+                if (path[0] == '#')
+                    id = std::stoll(key);
                 else if (state) {
                     auto v = walk(*state, key);
                     if (v && v->is_number()) id = v->get<long long>();
@@ -282,8 +289,10 @@ int main(int argc, char** argv) {
                 match = [id](const json& n) { return n.value("id", -2LL) == id; };
             }
             const json* node = findNode((*dump)["root"], match);
-            if (!node) actual = std::nullopt;
-            else actual = rest.empty() ? std::optional<json>(*node) : walk(*node, rest);
+            if (!node)
+                actual = std::nullopt;
+            else
+                actual = rest.empty() ? std::optional<json>(*node) : walk(*node, rest);
         } else {
             actual = walk(doc, path);
         }
@@ -308,20 +317,29 @@ int main(int argc, char** argv) {
         }
         bool ok = false;
         const json& got = *actual;
-        if (e.op == "==") ok = got.is_number() && want.is_number() ? std::abs(got.get<double>() - want.get<double>()) < 1e-4 : got == want;
-        else if (e.op == "!=") ok = got != want;
-        else if (e.op == "<") ok = got.is_number() && want.is_number() && got.get<double>() < want.get<double>();
-        else if (e.op == "<=") ok = got.is_number() && want.is_number() && got.get<double>() <= want.get<double>();
-        else if (e.op == ">") ok = got.is_number() && want.is_number() && got.get<double>() > want.get<double>();
-        else if (e.op == ">=") ok = got.is_number() && want.is_number() && got.get<double>() >= want.get<double>();
+        if (e.op == "==")
+            ok = got.is_number() && want.is_number() ? std::abs(got.get<double>() - want.get<double>()) < 1e-4
+                                                     : got == want;
+        else if (e.op == "!=")
+            ok = got != want;
+        else if (e.op == "<")
+            ok = got.is_number() && want.is_number() && got.get<double>() < want.get<double>();
+        else if (e.op == "<=")
+            ok = got.is_number() && want.is_number() && got.get<double>() <= want.get<double>();
+        else if (e.op == ">")
+            ok = got.is_number() && want.is_number() && got.get<double>() > want.get<double>();
+        else if (e.op == ">=")
+            ok = got.is_number() && want.is_number() && got.get<double>() >= want.get<double>();
         else if (e.op == "contains") {
             if (got.is_array())
-                for (const auto& x : got) ok = ok || x == want || (x.is_object() && want.is_object() && [&] {
-                                                   for (auto& [k, v] : want.items())
-                                                       if (!x.contains(k) || x[k] != v) return false;
-                                                   return true;
-                                               }());
-            else if (got.is_string() && want.is_string()) ok = got.get<std::string>().find(want.get<std::string>()) != std::string::npos;
+                for (const auto& x : got)
+                    ok = ok || x == want || (x.is_object() && want.is_object() && [&] {
+                             for (auto& [k, v] : want.items())
+                                 if (!x.contains(k) || x[k] != v) return false;
+                             return true;
+                         }());
+            else if (got.is_string() && want.is_string())
+                ok = got.get<std::string>().find(want.get<std::string>()) != std::string::npos;
         } else {
             fail("unknown operator");
             continue;

@@ -30,17 +30,23 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--out") out = value();
-        else if (a == "--contact-sheets") contact = value();
-        else if (a == "--jobs") jobs = static_cast<unsigned>(std::max(1, std::atoi(value().c_str())));
+        if (a == "--out")
+            out = value();
+        else if (a == "--contact-sheets")
+            contact = value();
+        else if (a == "--jobs")
+            jobs = static_cast<unsigned>(std::max(1, std::atoi(value().c_str())));
         else if (a == "--only") {
             std::stringstream ss(value());
-            for (std::string f; std::getline(ss, f, ',');) only.insert(f);
+            for (std::string f; std::getline(ss, f, ',');)
+                only.insert(f);
         } else if (a == "--list") {
-            for (const auto& f : artgen::families()) std::printf("%s\n", f.name);
+            for (const auto& f : artgen::families())
+                std::printf("%s\n", f.name);
             return 0;
         } else {
-            std::fprintf(stderr, "usage: artgen --out DIR [--only FAMILY,...] [--jobs N] [--contact-sheets DIR] | --list\n");
+            std::fprintf(stderr,
+                         "usage: artgen --out DIR [--only FAMILY,...] [--jobs N] [--contact-sheets DIR] | --list\n");
             return 2;
         }
     }
@@ -56,7 +62,8 @@ int main(int argc, char** argv) {
         if (only.empty() || only.count(f.name)) todo.push_back(f);
     for (const auto& name : only) {
         bool known = false;
-        for (const auto& f : artgen::families()) known = known || name == f.name;
+        for (const auto& f : artgen::families())
+            known = known || name == f.name;
         if (!known) {
             std::fprintf(stderr, "artgen: unknown family '%s' (see --list)\n", name.c_str());
             return 2;
@@ -78,9 +85,12 @@ int main(int argc, char** argv) {
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::min<size_t>(jobs, todo.size()); ++t) threads.emplace_back(worker);
-    for (auto& t : threads) t.join();
-    for (const auto& e : errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+    for (unsigned t = 0; t < std::min<size_t>(jobs, todo.size()); ++t)
+        threads.emplace_back(worker);
+    for (auto& t : threads)
+        t.join();
+    for (const auto& e : errors)
+        std::fprintf(stderr, "artgen: %s\n", e.c_str());
     if (!errors.empty()) return 1;
 
     if (only.empty()) output.writeManifest();

@@ -45,8 +45,7 @@ void writeContactSheets(const Output& output, const std::string& dir) {
             std::string name = entries[i].path;
             if (name.size() > 34) name = "..." + name.substr(name.size() - 31);
             drawText(cr, name + " " + std::to_string(entries[i].width) + "x" + std::to_string(entries[i].height),
-                     Font::Label, 11, cx + cell / 2.0, cy + cell + label / 2.0, Rgb(0.1, 0.1, 0.1), palette::white,
-                     0);
+                     Font::Label, 11, cx + cell / 2.0, cy + cell + label / 2.0, Rgb(0.1, 0.1, 0.1), palette::white, 0);
         }
         std::string file = family;
         std::replace(file.begin(), file.end(), ' ', '_');

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -18,7 +18,9 @@ namespace artgen {
 
 namespace {
 
-void ensureParent(const std::string& file) { fs::create_directories(fs::path(file).parent_path()); }
+void ensureParent(const std::string& file) {
+    fs::create_directories(fs::path(file).parent_path());
+}
 
 void writeFile(const std::string& file, const std::string& bytes) {
     ensureParent(file);
@@ -30,17 +32,22 @@ void writeFile(const std::string& file, const std::string& bytes) {
 std::string xmlEscape(const std::string& s) {
     std::string r;
     for (char c : s) {
-        if (c == '&') r += "&amp;";
-        else if (c == '<') r += "&lt;";
-        else if (c == '>') r += "&gt;";
-        else r += c;
+        if (c == '&')
+            r += "&amp;";
+        else if (c == '<')
+            r += "&lt;";
+        else if (c == '>')
+            r += "&gt;";
+        else
+            r += c;
     }
     return r;
 }
 
 std::string plistHeader() {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">\n";
 }
 
@@ -51,13 +58,17 @@ std::string relativeTo(const std::string& from, const std::string& target) {
 
 }  // namespace
 
-std::string Output::fullPath(const std::string& assetPath) const { return root_ + "/" + assetPath; }
+std::string Output::fullPath(const std::string& assetPath) const {
+    return root_ + "/" + assetPath;
+}
 
 namespace {
 thread_local const char* currentFamily = "";
 }
 
-void setCurrentFamily(const char* name) { currentFamily = name; }
+void setCurrentFamily(const char* name) {
+    currentFamily = name;
+}
 
 void Output::add(ManifestEntry entry) {
     entry.family = currentFamily;
@@ -84,7 +95,8 @@ void Output::sheet(const std::string& plistPath, const std::string& texturePath,
         area += static_cast<long>(f.image->width() + gutter) * (f.image->height() + gutter);
     }
     int sheetW = std::max(maxW + gutter, 64);
-    while (static_cast<long>(sheetW) * sheetW < area && sheetW < 4096) sheetW *= 2;
+    while (static_cast<long>(sheetW) * sheetW < area && sheetW < 4096)
+        sheetW *= 2;
     sheetW = std::max(sheetW, maxW + gutter);
 
     struct Placed {
@@ -104,7 +116,8 @@ void Output::sheet(const std::string& plistPath, const std::string& texturePath,
     }
     const int sheetH = y + rowH;
     Image tex(sheetW, std::max(sheetH, 1));
-    for (size_t i = 0; i < frames.size(); ++i) tex.paste(*frames[i].image, placed[i].x, placed[i].y);
+    for (size_t i = 0; i < frames.size(); ++i)
+        tex.paste(*frames[i].image, placed[i].x, placed[i].y);
     {
         const std::string file = fullPath(texturePath);
         ensureParent(file);
@@ -147,9 +160,12 @@ void Output::particle(const std::string& plistPath, const std::vector<std::pair<
         p << "  <key>" << xmlEscape(k) << "</key>";
         const bool integer = !v.empty() && v.find_first_not_of("-0123456789") == std::string::npos;
         const bool real = !integer && !v.empty() && v.find_first_not_of("-0123456789.e") == std::string::npos;
-        if (integer) p << "<integer>" << v << "</integer>\n";
-        else if (real) p << "<real>" << v << "</real>\n";
-        else p << "<string>" << xmlEscape(v) << "</string>\n";
+        if (integer)
+            p << "<integer>" << v << "</integer>\n";
+        else if (real)
+            p << "<real>" << v << "</real>\n";
+        else
+            p << "<string>" << xmlEscape(v) << "</string>\n";
     }
     p << "  <key>textureFileName</key><string>" << xmlEscape(relativeTo(plistPath, texturePath)) << "</string>\n";
     p << "</dict>\n</plist>\n";
@@ -191,7 +207,8 @@ void Output::sound(const std::string& assetPath, const std::vector<float>& sampl
         lame_close(gf);
     } else {
         auto u32 = [&](uint32_t v) {
-            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 255));
+            for (int i = 0; i < 4; ++i)
+                bytes.push_back(static_cast<char>((v >> (8 * i)) & 255));
         };
         auto u16 = [&](uint16_t v) {
             bytes.push_back(static_cast<char>(v & 255));
@@ -251,7 +268,9 @@ void Output::writeManifest() const {
     writeFile(fullPath("manifest.json"), j.dump(1) + "\n");
 }
 
-FamilyRegistration::FamilyRegistration(const char* name, FamilyFn fn) { families().push_back({name, fn}); }
+FamilyRegistration::FamilyRegistration(const char* name, FamilyFn fn) {
+    families().push_back({name, fn});
+}
 
 std::vector<Family>& families() {
     static std::vector<Family> list;

@@ -19,7 +19,9 @@ Rgb Rgb::shade(double t) const {
     return mix(Rgb(0, 0, 0), -t);
 }
 
-Rgb Rgb::mix(Rgb o, double t) const { return Rgb(r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t); }
+Rgb Rgb::mix(Rgb o, double t) const {
+    return Rgb(r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t);
+}
 
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
     radius = std::min({radius, w / 2, h / 2});
@@ -52,7 +54,9 @@ void heartPath(cairo_t* cr, double cx, double cy, double w, double h) {
     cairo_close_path(cr);
 }
 
-void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setColour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void fillShaded(cairo_t* cr, Rgb base, double y0, double y1, double outlineWidth, bool preserve) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -110,17 +114,22 @@ void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha) {
 
 std::string fontFile(Font font) {
     static const std::map<Font, std::vector<std::string>> candidates = {
-        {Font::Title, {"/usr/share/fonts/truetype/lobster/Lobster.otf", "/usr/share/fonts/opentype/lobster/lobster.otf",
-                       "/usr/share/fonts/truetype/lobster/lobster.ttf"}},
+        {Font::Title,
+         {"/usr/share/fonts/truetype/lobster/Lobster.otf", "/usr/share/fonts/opentype/lobster/lobster.otf",
+          "/usr/share/fonts/truetype/lobster/lobster.ttf"}},
         {Font::Button,
-         {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand_Bold.ttf",
+         {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+          "/usr/share/fonts/truetype/quicksand/Quicksand_Bold.ttf",
           "/usr/share/fonts/opentype/quicksand/Quicksand-Bold.otf"}},
-        {Font::Label, {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                       "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}},
+        {Font::Label,
+         {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+          "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}},
     };
     for (const auto& c : candidates.at(font))
         if (std::filesystem::exists(c)) return c;
-    throw std::runtime_error("font not found: install the packages in scripts/packages.txt (fonts-lobster, fonts-quicksand, fonts-liberation2)");
+    throw std::runtime_error(
+        "font not found: install the packages in scripts/packages.txt (fonts-lobster, fonts-quicksand, "
+        "fonts-liberation2)");
 }
 
 namespace {
