@@ -18,7 +18,7 @@ build/asan/build.ninja: | deps
 	cmake --preset asan >/dev/null
 
 run: deps build/release/build.ninja
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release --target ovenlark -j $(JOBS)
 	build/release/app/ovenlark --assets build/release/assets $(ARGS)
 
 # One after the other, also under make -j.
