@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <set>
 
 #include "game/levels/SelectionScene.h"
@@ -85,6 +86,42 @@ TEST_F(CustomersTest, CustomersOfTheSameSecondLookAlikeAndEnterFromTheSameSide) 
     EXPECT_EQ(kitchen->customer1OrderItems.size(), kitchen->customer2OrderItems.size());
     EXPECT_EQ(kitchen->customer1->getPositionX(), kitchen->customer2->getPositionX());
 }
+
+// The kitchen's generator is re-seeded from the wall clock for every customer and then
+// drawn for the look, the two sad-face delays and the item count, in that order; the
+// walk-in draws the side. The expected values come from the same POSIX generator.
+class DrawOrderTest : public KitchenTest, public ::testing::WithParamInterface<long> {};
+
+TEST_P(DrawOrderTest, LookSadDelaysCountAndSideAreDrawnInThatOrder) {
+    const long wall = GetParam();
+    srand48(wall);
+    const long look = lrand48(), sadHidden = lrand48(), sadShown = lrand48(), count = lrand48(), side = lrand48();
+    const int character = 1 + static_cast<int>(look % 10);
+    const double d1 = 10 + static_cast<double>(sadHidden % 9), d2 = 10 + static_cast<double>(sadShown % 9);
+
+    start(1);
+    waitForCustomers();
+    world->wallStart = wall - static_cast<long>(world->engine.time());
+    kitchen->createCustomer1();
+    const std::string folder = "playing scene/characters/" + std::to_string(character) + "/";
+    EXPECT_EQ(kitchen->customer1->getTexturePath(), folder + "character" + std::to_string(character) + ".png");
+    EXPECT_EQ(orderItems(1).size(), static_cast<size_t>(1 + count % 3));
+    EXPECT_FLOAT_EQ(kitchen->customer1->getPositionX(), side % 2 == 0 ? -180.6724f : 1054.4794f);
+
+    // The sad face is faded out for d1 seconds, then shown for d2.
+    const engine::Node* sad = kitchen->customer1->getChildByName("sad");
+    wait(d1 - 0.1);
+    EXPECT_EQ(sad->getOpacity(), 0);
+    wait(0.2);
+    EXPECT_EQ(sad->getOpacity(), 255);
+    wait(d2 - 0.2);
+    EXPECT_EQ(sad->getOpacity(), 255);
+    wait(0.2);
+    EXPECT_EQ(sad->getOpacity(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WallClocks, DrawOrderTest, ::testing::Values(1000021L, 1000100L, 1700000123L, 1234567L),
+                         [](const auto& tc) { return "At" + std::to_string(tc.param); });
 
 class ReplacementTest : public KitchenTest, public ::testing::WithParamInterface<int> {};
 

@@ -47,13 +47,14 @@ TEST_F(LevelEndTest, SixtySecondLevelUpdatesTheBarOnTicks1To601AndEndsOnTick602)
     EXPECT_EQ(LoadingScene::sceneNum, 3);
 }
 
-TEST_F(LevelEndTest, TheEngineClockRunsTheTimerToGameOverJustAfterSixtySeconds) {
-    start(1);
-    wait(60.0);
+TEST_F(LevelEndTest, TheEngineClockEndsASixtySecondLevelOnTick602At60Point2Seconds) {
+    start(1);      // one frame
+    frames(3610);  // 60.183 s: tick 601 was the last
     EXPECT_FALSE(kitchen->isLevelOver);
     EXPECT_EQ(LoadingScene::sceneNum, 1);
-    wait(0.4);
+    frames(1);  // 60.2 s
     EXPECT_EQ(LoadingScene::sceneNum, 3);
+    wait(0.4);
     EXPECT_NE(runningScreen(), "PlayingScene");
     EXPECT_EQ(game::storedProgress(), 0);
 }
@@ -101,7 +102,9 @@ TEST_F(LevelEndTest, TimeRunningOutWhileTheWinIsPendingEndsTheLevelOnceAsWon) {
     EXPECT_EQ(LoadingScene::sceneNum, 1) << "the time-out must not start a second ending";
     EXPECT_EQ(world->engine.getActiveTransition(), nullptr);
 
-    wait(0.55);
+    frames(29);
+    EXPECT_EQ(LoadingScene::sceneNum, 1) << "levelCompleted runs 0.5 s after the last serve";
+    frames(1);
     EXPECT_EQ(LoadingScene::sceneNum, 2);
     EXPECT_EQ(game::storedProgress(), 2);
     wait(1.0);

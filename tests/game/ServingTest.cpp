@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "tests/game/KitchenFixture.h"
 
 namespace kitchentest {
@@ -50,6 +53,25 @@ TEST_P(ServingTest, TheLastItemOfAnOrderCompletesItAtThatPlaceOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Places, ServingTest, ::testing::Values(1, 2, 3),
                          [](const auto& tc) { return "Place" + std::to_string(tc.param); });
+
+// A delivery draws the voice first; a completed order then draws its coins.
+class ServingDrawTest : public ServingTest {};
+
+TEST_P(ServingDrawTest, TheVoiceIsDrawnBeforeTheCoins) {
+    const long seed = GetParam();
+    srand48(seed);
+    const long voice = lrand48(), reward = lrand48();
+    start(1);
+    waitForCustomers();
+    setOrder(2, {14});
+    engine::Rand48::seed(seed);
+    deliverFirst(2);
+    EXPECT_EQ(world->audio.count("sound/child/" + std::to_string(1 + voice % 7) + ".mp3"), 1);
+    EXPECT_EQ(kitchen->coins, 30 + reward % 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ServingDrawTest, ::testing::Values(1, 77, 1000021),
+                         [](const auto& tc) { return "Seed" + std::to_string(tc.param); });
 
 TEST_F(ServingTest, TheCoinsShrinkInPointEightSecondsAndArriveAPointTwoApart) {
     start(1);

@@ -72,6 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& tc) { return "Level" + std::to_string(tc.param.level); });
 
+class StationsTest : public KitchenTest {};
+
+TEST_F(StationsTest, TheSecondFishTurnsAtTheFarEndAndRestsThreeSecondsBeforeTurningBack) {
+    start(1);
+    const engine::Sprite* fish = kitchen->fish2;
+    EXPECT_TRUE(fish->isFlippedX());
+    wait(9.9);
+    EXPECT_TRUE(fish->isFlippedX());
+    wait(0.2);  // the first 10 s swim is over
+    EXPECT_FALSE(fish->isFlippedX());
+    wait(10.0);  // back home, resting
+    EXPECT_FLOAT_EQ(fish->getPositionX(), 974.398f);
+    EXPECT_FALSE(fish->isFlippedX());
+    wait(2.8);
+    EXPECT_FALSE(fish->isFlippedX());
+    wait(0.2);
+    EXPECT_TRUE(fish->isFlippedX());
+}
+
 struct PoolCase {
     const char* name;
     bool banana;
