@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 
 #include "engine/base/Log.h"
@@ -363,6 +365,16 @@ int Node::getNumberOfRunningActions() const {
 
 namespace {
 
+// Intervals arrive as floats: 0.1f is 0.100000001490116, which would make a timer drift a
+// little later every tick until, after a minute or so, a tick due exactly at a frame
+// boundary falls into the next frame. Taking the float back to the short decimal it was
+// written as (7 significant digits, all a float holds) keeps every tick on its frame.
+double decimalSeconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(seconds));
+    return std::strtod(text, nullptr);
+}
+
 void addTimer(Node::RuntimeState& rs, TimerCallback callback, float interval, const std::string& key, bool once) {
     double carried = 0;
     for (auto& timer : rs.timers) {
@@ -377,7 +389,7 @@ void addTimer(Node::RuntimeState& rs, TimerCallback callback, float interval, co
     auto timer = std::make_unique<Node::Timer>();
     timer->key = key;
     timer->callback = std::move(callback);
-    timer->interval = std::max(0.0, static_cast<double>(interval));
+    timer->interval = std::max(0.0, decimalSeconds(interval));
     timer->elapsed = carried;
     timer->epoch = currentFrameEpoch();
     timer->once = once;

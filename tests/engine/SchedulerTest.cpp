@@ -51,6 +51,19 @@ INSTANTIATE_TEST_SUITE_P(Intervals, CatchUp,
                                            CatchUpCase{"HalfOver3s", 0.5f, 3.0, 6}),
                          CaseName());
 
+// 0.1 s is six frames exactly; a float interval must not drift a tick into the next frame,
+// however long a level lasts.
+TEST_F(Scheduler, TenthTimerStaysOnItsFrameForAWholeLongLevel) {
+    int calls = 0, lateTicks = 0;
+    node->schedule([&](float) { ++calls; }, 0.1f, "tick");
+    for (int frame = 1; frame <= 940 * 60; ++frame) {
+        run(1);
+        if (frame % 6 == 0 && calls != frame / 6) ++lateTicks;
+    }
+    EXPECT_EQ(lateTicks, 0);
+    EXPECT_EQ(calls, 9400);
+}
+
 TEST_F(Scheduler, HundredthTimerRunsOnceOrTwiceAFrameAt60) {
     int calls = 0;
     node->schedule([&](float) { ++calls; }, 0.01f, "tick");
