@@ -45,7 +45,9 @@ std::vector<Oval> sadRegions(const Face& f, const Look& look) {
 }
 
 std::vector<Oval> eyeRegions(const Face& f) {
-    return {{f.ex - f.dx, f.ey + 0.5, f.rx + 6, f.ry + 5}, {f.ex + f.dx, f.ey + 0.5, f.rx + 6, f.ry + 5}};
+    // Wide enough to take in the lashes at the outer corners; no taller, so that the brows
+    // (which the sad face changes) stay out of it.
+    return {{f.ex - f.dx, f.ey + 0.5, f.rx + 9, f.ry + 5}, {f.ex + f.dx, f.ey + 0.5, f.rx + 9, f.ry + 5}};
 }
 
 cairo_pattern_t* skinPaint(const Look& look, const Face& f) {

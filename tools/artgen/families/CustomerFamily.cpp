@@ -25,10 +25,19 @@ Image overlay(const Look& look, const Face& f, double x, double y, const std::ve
     const int w = static_cast<int>(std::ceil(2 * halfW + 4)), h = static_cast<int>(std::ceil(2 * halfH + 4));
     Image img = food::childPicture(w, h, f.H, x, y);
     cairo_t* cr = img.cr();
+    // The body is flattened first and only then cut to the ovals: clipping every layer on
+    // its own would let the hair and clothes under the face leak through the soft edge of
+    // the cut, leaving a dark ring on the skin where the overlay ends.
+    cairo_push_group(cr);
+    drawBody(cr, look, f, expression, eyes);
+    cairo_pop_group_to_source(cr);
+    // A hard edge: inside the ovals the overlay matches the body pixel for pixel, so there
+    // is nothing to smooth, while half-covered edge pixels would leave a faint ring after
+    // the renderer's 8-bit blending.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (const auto& o : ovals)
         ellipsePath(cr, o.cx, o.cy, o.rx, o.ry);
-    cairo_clip(cr);
-    drawBody(cr, look, f, expression, eyes);
+    cairo_fill(cr);
     return img;
 }
 

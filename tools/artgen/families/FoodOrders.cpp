@@ -245,7 +245,7 @@ void pizzaOrder(Output& out, int id, bool heart, int topping) {
     Image img(orderItemSize, orderItemSize);
     cairo_t* cr = img.cr();
     const double cx = orderItemSize / 2.0, cy = orderItemSize / 2.0 - 0.5;
-    const PizzaShape shape{cx, cy, heart ? 21.5 : 21.0, heart, 1.8};
+    const PizzaShape shape{cx, cy, heart ? 22.0 : 21.8, heart, 1.8};
     dropShadow(cr, cx + 1, cy + 19, 19, 4, 0.28);
     drawBakedPizza(cr, shape, topping, true);
     out.png("playing scene/demands/" + std::to_string(id) + ".png", img);

@@ -208,17 +208,29 @@ void drawGratedCheese(cairo_t* cr, const PizzaShape& s) {
 
 void drawToppingScatter(cairo_t* cr, const PizzaShape& s, int topping, double bake, bool sparse) {
     const ScatterRule rule = scatterRule(topping);
-    const int count = sparse ? 4 : rule.count;
-    const double size = sparse ? s.r * std::min(0.72, rule.size * 2.0) : s.r * rule.size;
-    const double reach = sparse ? 0.46 : 0.64;
+    // An order picture is only 48 units across: three big pieces read at a glance where
+    // a scatter of small ones turns into noise.
+    const int count = sparse ? 3 : rule.count;
+    const double size = sparse ? s.r * std::min(0.76, rule.size * 1.9) : s.r * rule.size;
+    const double reach = sparse ? 0.42 : 0.64;
     // A piece may sit only where all of it stays on the cheese, clear of the crust.
     const double m = size * 0.42;
     auto fits = [&](double x, double y) {
         return insidePizza(s, reach, x, y) && insidePizza(s, 0.8, x - m, y) && insidePizza(s, 0.8, x + m, y) &&
                insidePizza(s, 0.8, x, y - m) && insidePizza(s, 0.8, x, y + m);
     };
-    const auto spots = scatterSpots(count, s.cx, s.cy, s.r * reach, fits,
-                                    static_cast<unsigned>(topping * 97 + (s.heart ? 13 : 0) + (sparse ? 5 : 0)));
+    std::vector<PieceSpot> spots;
+    if (sparse) {
+        // Four pieces on a loose grid, each whole and clear of the others.
+        const double dy = s.heart ? -0.08 * s.r : 0, r = s.r;
+        spots = {{s.cx - 0.37 * r, s.cy - 0.3 * r + dy, -0.5, 1},
+                 {s.cx + 0.38 * r, s.cy - 0.33 * r + dy, 0.7, 2},
+                 {s.cx - 0.34 * r, s.cy + 0.36 * r + dy * 2, 2.2, 3},
+                 {s.cx + 0.37 * r, s.cy + 0.32 * r + dy * 2, -2.4, 4}};
+    } else {
+        spots = scatterSpots(count, s.cx, s.cy, s.r * reach, fits,
+                             static_cast<unsigned>(topping * 97 + (s.heart ? 13 : 0)));
+    }
     // Pieces further down overlap the ones above them, like a heap seen from the front.
     std::vector<PieceSpot> order(spots);
     std::sort(order.begin(), order.end(), [](const PieceSpot& a, const PieceSpot& b) { return a.y < b.y; });
@@ -275,8 +287,14 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
     // Melted cheese: a glossy pool with browned bubbles and a little sauce peeking through.
     wobblyPath(cr, s, 0.75, 0.07, s.heart ? 61 : 63);
     cairo_path_t* pool = cairo_copy_path(cr);
-    setRadial(cr, s.cx - r * 0.25, s.cy - r * 0.3, s.cx, s.cy, r * 0.85,
-              {{0, Rgb::hex(0xFFEA9A)}, {0.6, cheeseYellow}, {1, Rgb::hex(0xF4B339)}});
+    // On the small order pictures the cheese is paler, so that yellow toppings (pineapple,
+    // a yellow sweet) still stand out against it.
+    if (sparse)
+        setRadial(cr, s.cx - r * 0.25, s.cy - r * 0.3, s.cx, s.cy, r * 0.85,
+                  {{0, Rgb::hex(0xFFF8DE)}, {0.6, Rgb::hex(0xFFEDB8)}, {1, Rgb::hex(0xF7D07A)}});
+    else
+        setRadial(cr, s.cx - r * 0.25, s.cy - r * 0.3, s.cx, s.cy, r * 0.85,
+                  {{0, Rgb::hex(0xFFEA9A)}, {0.6, cheeseYellow}, {1, Rgb::hex(0xF4B339)}});
     cairo_fill_preserve(cr);
     stroke(cr, cheeseEdge, std::max(0.8, r * 0.028));
     cairo_save(cr);

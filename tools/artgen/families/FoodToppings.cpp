@@ -144,27 +144,40 @@ void pineappleChunk(const Piece& k, unsigned v) {
 void chilliPepper(const Piece& k, unsigned v) {
     cairo_t* cr = k.cr;
     const bool green = v % 3 == 2;
-    const double bend = (v % 2) ? 1.0 : -0.6;
-    cairo_move_to(cr, -7.5, -4.2);
-    cairo_curve_to(cr, -2, -5.4 + bend, 5, -3.4 + bend, 10, 3.8);
-    cairo_curve_to(cr, 4.5, 1.2 + bend, -2, 3.2, -7.5, 2.8);
-    cairo_curve_to(cr, -9.6, 2.4, -9.6, -3.8, -7.5, -4.2);
-    cairo_close_path(cr);
-    k.lit(green ? Rgb::hex(0x5DB83A) : Rgb::hex(0xE8322B), -5, 4, 0.3);
-    // Glossy streak along the back.
-    cairo_move_to(cr, -5.5, -2.6);
-    cairo_curve_to(cr, -1.5, -3.6 + bend, 2.5, -2.8 + bend, 5, -1.2);
+    const double bend = (v % 2) ? 1.0 : -0.4;
+    // A plump pod tapering to a curled tip: thick enough to read as a pepper when small.
+    auto pod = [&] {
+        cairo_move_to(cr, -7.0, -5.4);
+        cairo_curve_to(cr, -1.0, -7.2 + bend, 6.0, -4.6 + bend, 10.4, 4.6);
+        cairo_curve_to(cr, 5.6, 2.8 + bend, 0.5, 5.6, -7.0, 4.6);
+        cairo_curve_to(cr, -9.8, 4.0, -9.8, -4.8, -7.0, -5.4);
+        cairo_close_path(cr);
+    };
+    pod();
+    k.lit(green ? Rgb::hex(0x5DB83A) : Rgb::hex(0xE8322B), -6, 5, 0.32);
+    // A deeper shade along the belly and a glossy streak along the back.
+    cairo_save(cr);
+    pod();
+    cairo_clip(cr);
+    cairo_move_to(cr, -7.5, 3.4);
+    cairo_curve_to(cr, -1.0, 4.4, 4.5, 2.6, 9.5, 3.8);
+    stroke(cr, (green ? Rgb::hex(0x3E8A26) : Rgb::hex(0xB51E1A)), 2.2, 0.6);
+    cairo_restore(cr);
+    cairo_move_to(cr, -5.0, -3.4);
+    cairo_curve_to(cr, -1.0, -4.8 + bend, 3.0, -3.6 + bend, 6.0, -1.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, palette::white, 1.3, 0.55);
-    // Green cap and curled stem.
-    cairo_move_to(cr, -8.2, -0.8);
-    cairo_curve_to(cr, -10.5, -1.5, -11.6, -3.5, -11.2, -6.2);
-    k.line(palette::outline, 1.9 + k.lw);
-    cairo_move_to(cr, -8.2, -0.8);
-    cairo_curve_to(cr, -10.5, -1.5, -11.6, -3.5, -11.2, -6.2);
-    k.line(Rgb::hex(0x4E9A2E), 1.9);
-    ellipsePath(cr, -7.4, -0.7, 2.4, 3.9);
-    k.lit(Rgb::hex(0x56A832), -4.6, 3.2);
+    stroke(cr, palette::white, 1.5, 0.6);
+    pod();
+    k.line(palette::outline, k.lw);
+    // Green cap and a short curled stem.
+    cairo_move_to(cr, -8.6, -0.6);
+    cairo_curve_to(cr, -10.6, -1.0, -11.6, -2.8, -11.0, -5.0);
+    k.line(palette::outline, 2.0 + k.lw);
+    cairo_move_to(cr, -8.6, -0.6);
+    cairo_curve_to(cr, -10.6, -1.0, -11.6, -2.8, -11.0, -5.0);
+    k.line(Rgb::hex(0x4E9A2E), 2.0);
+    ellipsePath(cr, -7.6, -0.4, 2.6, 4.8);
+    k.lit(Rgb::hex(0x56A832), -5.2, 4.4);
 }
 
 void candySweet(const Piece& k, unsigned v) {
@@ -393,7 +406,7 @@ void tomatoSlice(const Piece& k, unsigned v) {
 void drawToppingPiece(cairo_t* cr, int topping, double cx, double cy, double size, double angle, unsigned variant,
                       double bake) {
     const double s = size / 20.0;
-    const double outline = std::clamp(size * 0.085, 0.9, 2.1);
+    const double outline = std::clamp(size * 0.085, 0.9, 3.2);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);

@@ -112,6 +112,15 @@ void toppingBowl(Output& out, int topping) {
     bowlShadow(cr, trayBowl);
     bowlInside(cr, trayBowl);
     const double size = topping == 4 ? 20 : (topping == 3 ? 23 : 21);
+    // A heap of the same food under the visible pieces, in its shadowed colour, so that
+    // the gaps between pieces read as more of it rather than as holes.
+    static const Rgb heap[toppingCount] = {
+        Rgb::hex(0x2F7A34), Rgb::hex(0xA8602A), Rgb::hex(0xD9A21E), Rgb::hex(0xA82A22), Rgb::hex(0xE9D6F0),
+        Rgb::hex(0xD8603A), Rgb::hex(0x86AE33), Rgb::hex(0xD9B0D6), Rgb::hex(0xC9A57E), Rgb::hex(0xB8321F)};
+    ellipsePath(cr, trayBowl.cx, trayBowl.rimY - 5, trayBowl.rx - 4, 10);
+    setColour(cr, heap[topping]);
+    cairo_fill_preserve(cr);
+    stroke(cr, palette::outline, 1.4, 0.6);
     unsigned variant = static_cast<unsigned>(topping) * 3;
     for (const auto& s : heapSpots(topping))
         drawToppingPiece(cr, topping, s.x, s.y, size * s.scale, s.angle, variant++, 0.0);

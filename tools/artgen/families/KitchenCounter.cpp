@@ -107,7 +107,8 @@ void matShadow(cairo_t* cr, double x0, double x1, double y) {
 }
 
 void friesRack(cairo_t* cr) {
-    // A three-step stand: every pack rests on its own step (the higher, the further back).
+    // A three-step warming stand: every pack waits on its own step (the higher, the
+    // further back) in front of a board lit by the heat lamp hanging over it.
     const double postL = 200, postR = 278;
     const double topY = up(SH, 286);
     for (double x : {postL, postR}) {
@@ -116,13 +117,36 @@ void friesRack(cairo_t* cr) {
     }
     for (int k = 2; k >= 0; --k) {
         const double s = L::friesScale[k];
-        const double cx = L::friesPack[k].x, bottom = up(SH, L::friesPack[k].y - s * L::packH / 2);
-        const double half = 38 * s;
-        // Back board of the step.
-        roundedRectPath(cr, cx - half, bottom - 54 * s, half * 2, 54 * s, 5);
-        fillVertical(cr, bottom - 54 * s, bottom, palette::cheese.shade(0.55), palette::cheese.shade(0.15), 1.8);
+        const L::Box b = L::rackBoard(k);
+        const double x0 = b.x0, x1 = b.x1, cx = b.cx(), top = up(SH, b.y1), bottom = up(SH, b.y0);
+        roundedRectPath(cr, x0, top, x1 - x0, bottom - top, 6);
+        fillVertical(cr, top, bottom, Rgb::hex(0xFFE9AE), Rgb::hex(0xF2A24A), 1.8, true);
+        cairo_save(cr);
+        cairo_clip(cr);
+        // The lamp's pool of light, the board's slats and the shade at its foot.
+        setRadial(cr, cx, top + 2, (x1 - x0) * 0.62, {{0, palette::white, 0.65}, {1, palette::white, 0}});
+        cairo_paint(cr);
+        setLinear(cr, 0, top, 0, top + 14 * s, {{0, colour::fireOrange, 0.35}, {1, colour::fireOrange, 0}});
+        cairo_paint(cr);
+        for (double x = x0 + 7 * s; x < x1 - 3; x += 9 * s) {
+            cairo_move_to(cr, x, top + 9 * s);
+            cairo_line_to(cr, x, bottom);
+        }
+        strokeColour(cr, colour::darkWood, 1.2, 0.14);
+        setLinear(cr, 0, bottom - 12 * s, 0, bottom, {{0, palette::shadow, 0}, {1, palette::shadow, 0.16}});
+        cairo_paint(cr);
+        cairo_restore(cr);
+        // The heat lamp along the top edge, glowing orange.
+        const double lampH = 7 * s;
+        roundedRectPath(cr, x0 + 3, top - 1, x1 - x0 - 6, lampH, lampH / 2);
+        fillSteel(cr, top - 1, top - 1 + lampH, 1.5);
+        cairo_move_to(cr, x0 + 9, top - 1 + lampH / 2);
+        cairo_line_to(cr, x1 - 9, top - 1 + lampH / 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        strokeColour(cr, colour::fireOrange.shade(0.2), 2.2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         // The step itself.
-        roundedRectPath(cr, cx - half - 4, bottom - 2, half * 2 + 8, 8 * s + 2, 3);
+        roundedRectPath(cr, x0 - 4, bottom - 2, x1 - x0 + 8, 8 * s + 2, 3);
         fillSteel(cr, bottom - 2, bottom + 8 * s, 1.8);
     }
     // Sign on top.
@@ -215,18 +239,26 @@ Image dustBin() {
         cairo_line_to(cr, x + (x - 50) * 0.08, h);
         strokeColour(cr, palette::basil.shade(-0.4), 2.2, 0.6);
     }
-    // Recycling badge.
-    cairo_arc(cr, w / 2, rimY + 38, 12, 0, 2 * M_PI);
-    setColour(cr, palette::white, 0.9);
+    // Recycling badge: three arrows chasing each other round a white disc.
+    const double bcx = w / 2, bcy = rimY + 38;
+    cairo_arc(cr, bcx, bcy, 12.5, 0, 2 * M_PI);
+    setColour(cr, palette::white, 0.92);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.6);
+    const Rgb arrow = palette::basil.shade(-0.25);
     for (int i = 0; i < 3; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 3;
-        cairo_arc(cr, w / 2, rimY + 38, 7, a + 0.25, a + 1.75);
-        strokeColour(cr, palette::basil.shade(-0.2), 2.4);
-        const double ex = w / 2 + 7 * std::cos(a + 1.75), ey = rimY + 38 + 7 * std::sin(a + 1.75);
-        cairo_arc(cr, ex, ey, 2.4, 0, 2 * M_PI);
-        setColour(cr, palette::basil.shade(-0.2));
+        const double a0 = -M_PI / 2 + i * 2 * M_PI / 3 + 0.32, a1 = a0 + 1.45;
+        cairo_arc(cr, bcx, bcy, 7.2, a0, a1);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        strokeColour(cr, arrow, 2.6);
+        // Arrow head at the end of the arc, pointing along it.
+        const double hx = bcx + 7.2 * std::cos(a1), hy = bcy + 7.2 * std::sin(a1);
+        const double tx = -std::sin(a1), ty = std::cos(a1), nx = std::cos(a1), ny = std::sin(a1);
+        cairo_move_to(cr, hx + tx * 3.6, hy + ty * 3.6);
+        cairo_line_to(cr, hx + nx * 3.4, hy + ny * 3.4);
+        cairo_line_to(cr, hx - nx * 3.4, hy - ny * 3.4);
+        cairo_close_path(cr);
+        setColour(cr, arrow);
         cairo_fill(cr);
     }
     // Top band the lid rests on.
@@ -242,6 +274,15 @@ Image cap(double angle) {
     cairo_t* cr = img.cr();
     const double hingeX = 6, hingeY = up(L::binH, L::binRimY + 3);
     const double len = L::binW - 10;
+    if (angle > 1) {
+        // The dark mouth of the bin shows under the lifted lid.
+        const double mouthY = up(L::binH, L::binRimY + 2);
+        ellipsePath(cr, L::binW / 2.0, mouthY, L::binW / 2.0 - 7, 3 + angle * 0.08);
+        setLinear(cr, 0, mouthY - 6, 0, mouthY + 6,
+                  {{0, palette::outline.shade(-0.2)}, {1, palette::basil.shade(-0.65)}});
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, 2.0);
+    }
     cairo_translate(cr, hingeX, hingeY);
     cairo_rotate(cr, -angle * M_PI / 180);
     // Underside shows a little as it opens.

@@ -1,5 +1,6 @@
 // The fries station: the fryer (grill) with the basket seen through its window, the
 // smoke while it cooks, the fries pack and the padlocks of the locked places.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -153,21 +154,32 @@ Image smoke(int frame) {
     cairo_t* cr = img.cr();
     // Puffs rise from the window and are gone before the fryer's top edge: everything
     // above it lies under the worktop picture.
-    const double baseY = up(GH, 26), rise = 24;
+    const double baseY = up(GH, 24), rise = 17;
     const double xs[5] = {-22, 4, 24, -8, 14};
     for (int k = 0; k < 5; ++k) {
         const double t = std::fmod(k / 5.0 + frame / 4.0, 1.0);
         const double cx = L::smoke.x + xs[k] + std::sin((t + k) * 2 * M_PI) * 3;
         const double cy = baseY - t * rise;
         const double r = 7 + t * 7;
-        const double a = 0.75 * (t < 0.15 ? t / 0.15 : 1 - (t - 0.15) / 0.85 * 0.85);
-        for (int b = 0; b < 3; ++b) {
-            const double ox = (b - 1) * r * 0.55, oy = (b == 1 ? -r * 0.35 : 0);
-            cairo_arc(cr, cx + ox, cy + oy, r * (b == 1 ? 0.8 : 0.62), 0, 2 * M_PI);
-            setRadial(cr, cx + ox - r * 0.2, cy + oy - r * 0.2, r,
-                      {{0, palette::white, a}, {0.7, palette::white, a * 0.8}, {1, palette::white, a * 0.2}});
-            cairo_fill(cr);
-        }
+        const double a = 0.8 * (t < 0.15 ? t / 0.15 : 1 - (t - 0.15) / 0.85);
+        // One puff of three lobes, filled as one shape: white on top, a cool grey underneath
+        // and a soft rim, so that it still reads over the fryer's pale steel.
+        auto puff = [&] {
+            for (int b = 0; b < 3; ++b) {
+                const double ox = (b - 1) * r * 0.55, oy = (b == 1 ? -r * 0.35 : 0);
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx + ox, cy + oy, r * (b == 1 ? 0.8 : 0.62), 0, 2 * M_PI);
+            }
+        };
+        cairo_push_group(cr);
+        puff();
+        strokeColour(cr, colour::steelDark.shade(-0.2), 2.4, 0.75);
+        puff();
+        setLinear(cr, 0, cy - r, 0, cy + r * 0.6,
+                  {{0, palette::white}, {0.55, Rgb::hex(0xF2F5F8)}, {1, Rgb::hex(0xC3CCD6)}});
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, a);
     }
     return img;
 }
@@ -218,19 +230,27 @@ Image friesPack() {
     return img;
 }
 
-// A locked fries place: a dimmed slot with a padlock, sized for that place's depth.
-Image friesLock(double scale) {
-    const int w = static_cast<int>(std::round(58 * scale)), h = static_cast<int>(std::round(66 * scale));
+// A locked fries place: its warming board dimmed, with a padlock on it. The picture is
+// centred on the padlock's position but covers the board exactly wherever it lies.
+Image friesLock(const L::Point& at, int place) {
+    const L::Box b = L::rackBoard(place);
+    const double s = L::friesScale[place];
+    const double halfW = std::max(at.x - b.x0, b.x1 - at.x) + 3, halfH = std::max(at.y - b.y0, b.y1 - at.y) + 3;
+    const int w = static_cast<int>(std::ceil(2 * halfW)), h = static_cast<int>(std::ceil(2 * halfH));
     Image img(w, h);
     cairo_t* cr = img.cr();
-    roundedRectPath(cr, 2, 2, w - 4, h - 4, 10 * scale);
-    setColour(cr, palette::outline, 0.35);
-    cairo_fill_preserve(cr);
-    const double dash[2] = {5 * scale, 4 * scale};
+    // Cairo coordinates of the layer's y-up points inside this picture.
+    const double ox = at.x - w / 2.0, oy = at.y + h / 2.0;
+    const double x0 = b.x0 - ox, x1 = b.x1 - ox, top = oy - b.y1, bottom = oy - b.y0;
+    roundedRectPath(cr, x0, top, x1 - x0, bottom - top, 6);
+    setColour(cr, palette::outline, 0.5);
+    cairo_fill(cr);
+    roundedRectPath(cr, x0 + 3.5, top + 3.5, x1 - x0 - 7, bottom - top - 7, 4);
+    const double dash[2] = {5 * s, 4 * s};
     cairo_set_dash(cr, dash, 2, 0);
-    strokeColour(cr, palette::cream, 2.0, 0.9);
+    strokeColour(cr, palette::cream, 1.6, 0.8);
     cairo_set_dash(cr, nullptr, 0, 0);
-    padlock(cr, w / 2.0, h / 2.0, h * 0.62);
+    padlock(cr, (x0 + x1) / 2, (top + bottom) / 2 + 1, (bottom - top) * 0.66);
     return img;
 }
 
@@ -239,8 +259,8 @@ void friesFamily(Output& out) {
     out.png("playing scene/fries/fries.png", basket(false));
     out.png("playing scene/fries/cookFries.png", basket(true));
     out.png("playing scene/fries/packFries.png", friesPack());
-    out.png("playing scene/fries/lock2.png", friesLock(L::friesScale[1]));
-    out.png("playing scene/fries/lock3.png", friesLock(L::friesScale[2]));
+    out.png("playing scene/fries/lock2.png", friesLock(L::friesLock2, 1));
+    out.png("playing scene/fries/lock3.png", friesLock(L::friesLock3, 2));
     std::vector<Image> frames;
     for (int i = 0; i < 4; ++i)
         frames.push_back(smoke(i));

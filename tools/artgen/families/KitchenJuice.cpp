@@ -99,6 +99,19 @@ void nozzle(cairo_t* cr, double cx, double topY) {
     cairo_fill(cr);
 }
 
+// The machine's outline: straight left side, the upper tank ending at xu, a rounded
+// shoulder at stepY out to the wider base ending at x1.
+void machineBodyPath(cairo_t* cr, double x0, double xu, double x1, double top, double stepY, double bottom, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x0 + r, top + r, r, M_PI, 1.5 * M_PI);
+    cairo_arc(cr, xu - r, top + r, r, 1.5 * M_PI, 2 * M_PI);
+    cairo_line_to(cr, xu, stepY - 12);
+    cairo_curve_to(cr, xu, stepY - 3, x1, stepY - 6, x1, stepY + 4);
+    cairo_arc(cr, x1 - r, bottom - r, r, 0, 0.5 * M_PI);
+    cairo_arc(cr, x0 + r, bottom - r, r, 0.5 * M_PI, M_PI);
+    cairo_close_path(cr);
+}
+
 Image machineFront() {
     Image img(L::machineW, L::machineH);
     cairo_t* cr = img.cr();
@@ -106,16 +119,17 @@ Image machineFront() {
     const auto& win = L::machineWindow;
     const auto& bay = L::machineBay;
     const auto& panel = L::machinePanel;
-    // Body.
-    roundedRectPath(cr, x0, top, x1 - x0, bottom - top, 18);
+    const double xu = L::machineUpperRight;
+    // Body: the tank above the counter rim is narrower than the base with the buttons.
+    machineBodyPath(cr, x0, xu, x1, top, frontY(L::machineRimY), bottom, 18);
     fillVertical(cr, top, bottom, colour::machineBlue.shade(0.3), colour::machineBlue.shade(-0.15), 2.5);
     // Header sign.
     const double hTop = top + 6, hBottom = frontY(win.y1) - 6;
-    roundedRectPath(cr, x0 + 8, hTop, x1 - x0 - 16, hBottom - hTop, 12);
+    roundedRectPath(cr, x0 + 8, hTop, xu - x0 - 16, hBottom - hTop, 12);
     fillVertical(cr, hTop, hBottom, palette::tomato.shade(0.2), palette::tomato.shade(-0.15), 2.2);
-    drawText(cr, "Fresh Juice", Font::Title, 24, (x0 + x1) / 2, (hTop + hBottom) / 2 + 1, palette::cream.shade(0.4),
+    drawText(cr, "Fresh Juice", Font::Title, 23, (x0 + xu) / 2, (hTop + hBottom) / 2 + 1, palette::cream.shade(0.4),
              palette::outline, 2.2);
-    gloss(cr, x0 + 16, hTop + 3, x1 - x0 - 32, 9, 0.35);
+    gloss(cr, x0 + 16, hTop + 3, xu - x0 - 32, 9, 0.35);
     // Window onto the fruit chambers: a hole with a glass shine and a bezel.
     const double wTop = frontY(win.y1), wBottom = frontY(win.y0);
     cairo_save(cr);

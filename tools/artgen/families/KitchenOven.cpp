@@ -125,7 +125,7 @@ void clipWindows(cairo_t* cr, int only = -1, double grow = 3) {
 }
 
 Image chamber() {
-    Image img = childPicture(120, 242, OH, L::ovenShadow.x, L::ovenShadow.y);
+    Image img = childPicture(L::chamberW, L::chamberH, OH, L::ovenShadow.x, L::ovenShadow.y);
     cairo_t* cr = img.cr();
     clipWindows(cr);
     for (const L::Box* w : windows) {
@@ -146,7 +146,7 @@ Image chamber() {
 }
 
 Image decks() {
-    Image img = childPicture(118, 246, OH, L::ovenShelf.x, L::ovenShelf.y);
+    Image img = childPicture(L::chamberW, L::chamberH, OH, L::ovenShelf.x, L::ovenShelf.y);
     cairo_t* cr = img.cr();
     clipWindows(cr);
     for (const L::Box* w : windows) {
@@ -174,7 +174,7 @@ Image decks() {
 
 // The warm light of one deck while it bakes.
 Image deckGlow(const L::Point& at, int deck) {
-    Image img = childPicture(118, 226, OH, at.x, at.y);
+    Image img = childPicture(L::deckLightW, L::deckLightH, OH, at.x, at.y);
     cairo_t* cr = img.cr();
     clipWindows(cr, deck, 0);
     const Rect r = cairoRect(*windows[deck]);

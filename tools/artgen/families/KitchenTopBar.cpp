@@ -44,7 +44,7 @@ void awning(cairo_t* cr, double x0, double x1) {
 void pill(cairo_t* cr, double x0, double x1) {
     const double cy = up(BH, L::labelY);
     roundedRectPath(cr, x0, cy - 13, x1 - x0, 26, 13);
-    fillVertical(cr, cy - 13, cy + 13, palette::outline.shade(0.18), palette::outline.shade(0.34), 0);
+    fillVertical(cr, cy - 13, cy + 13, palette::outline.shade(0.1), palette::outline.shade(0.26), 0);
     roundedRectPath(cr, x0, cy - 13, x1 - x0, 26, 13);
     strokeColour(cr, palette::crust.shade(-0.3), 2.0);
     topInnerShadow(cr, x0 + 8, cy - 12, x1 - x0 - 16, 5, 0.25);
@@ -93,8 +93,12 @@ Image topBar() {
     // Served / target.
     pill(cr, 521, 612);
     personIcon(cr, 531, up(BH, L::labelY));
-    const double slashX = (L::servedLabelX + L::targetLabelX) / 2;
-    drawText(cr, "/", Font::Button, 20, slashX, up(BH, L::labelY), palette::cream, palette::white, 0);
+    // The labels are centred on their positions, so the gap between them moves with the
+    // number of digits. The slash sits in the middle of the gap between a one-digit served
+    // count and a two-digit target (the usual case) and stays clear of both when both
+    // have two digits. It is set like the labels: the same face, size and white.
+    constexpr double slashX = 570.2;
+    drawText(cr, "/", Font::Label, 20, slashX, up(BH, L::labelY) - 0.5, palette::white, palette::white, 0);
     // Coins.
     pill(cr, 640, 740);
     coin(cr, L::coinLabelX - 40, up(BH, L::labelY), 10.5, 1.0, colour::gold, true);

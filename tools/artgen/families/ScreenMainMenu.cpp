@@ -150,27 +150,57 @@ void character(Output& out) {
 }
 
 void playButton(Output& out) {
-    // A spinning pizza with a play badge; 91 x 108 so the ring child sits at its centre.
+    // The button turns all the time, so it carries nothing that points one way: a pizza in
+    // a red badge rim that reads "PLAY" three times round, whichever way up it is.
+    // 91 x 108 so that the ring child sits at its centre.
     Image img(91, 108);
     cairo_t* cr = img.cr();
-    const double cx = 45.5, cy = 54;
+    const double cx = 45.5, cy = 54, rOut = 43.5, rIn = 27;
     cairo_arc(cr, cx, cy + 3, 44, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0.2, 0.05, 0, 0.3);
     cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_arc(cr, cx, cy, rOut, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, rIn, 0, 2 * M_PI);
+    fillShaded(cr, palette::tomato, cy - rOut, cy + rOut, 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_arc(cr, cx, cy, rOut - 3.5, 0, 2 * M_PI);
+    setColour(cr, palette::white, 0.35);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     PizzaLook look;
     look.topping = 9;
     look.seed = 2;
-    drawPizza(cr, cx, cy, 43, look);
-    cairo_arc(cr, cx, cy, 43, 0, 2 * M_PI);
-    strokeOutline(cr, 3);
-    // Play badge.
-    cairo_arc(cr, cx, cy + 2, 22, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 0.2, 0.05, 0, 0.3);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
-    fillShaded(cr, palette::basil, cy - 22, cy + 22, 3);
-    gloss(cr, cx - 14, cy - 19, 28, 12, 0.45);
-    playGlyph(cr, cx, cy, 12);
+    drawPizza(cr, cx, cy, rIn - 1, look);
+    cairo_arc(cr, cx, cy, rIn - 1, 0, 2 * M_PI);
+    strokeOutline(cr, 2.5);
+    gloss(cr, cx - 20, cy - 24, 40, 14, 0.4);
+    // The word round the rim, letters standing outwards, a star between the words.
+    const std::string word = "PLAY";
+    const double size = 14.5, textR = (rOut + rIn) / 2 + 0.5, gap = 1.2;
+    std::vector<double> widths;
+    double total = 0;
+    for (char ch : word) {
+        widths.push_back(measureText(std::string(1, ch), Font::Button, size).width);
+        total += widths.back();
+    }
+    total += gap * (word.size() - 1);
+    for (int g = 0; g < 3; ++g) {
+        const double mid = -M_PI / 2 + g * 2 * M_PI / 3;
+        double along = -total / 2;
+        for (size_t i = 0; i < word.size(); ++i) {
+            const double a = mid + (along + widths[i] / 2) / textR;
+            cairo_save(cr);
+            cairo_translate(cr, cx + std::cos(a) * textR, cy + std::sin(a) * textR);
+            cairo_rotate(cr, a + M_PI / 2);
+            drawText(cr, std::string(1, word[i]), Font::Button, size, 0, 0, palette::white, palette::outline, 2.6);
+            cairo_restore(cr);
+            along += widths[i] + gap;
+        }
+        const double sa = mid + M_PI / 3;
+        drawStar(cr, cx + std::cos(sa) * textR, cy + std::sin(sa) * textR, 5.2, palette::cheese, sa + M_PI / 2, 1.6);
+    }
     out.png("main scene/play.png", img);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Output.h"
+#include "families/customer_draw.h"
 #include "families/food_pizza.h"
 #include "families/food_toppings.h"
 #include "families/screen_food.h"
@@ -87,14 +88,27 @@ void endCard(cairo_t* cr) {
     strokeOutline(cr, 3);
 }
 
+// The caption under the card, one size for all its lines. Numbered steps ("1  ...",
+// "2  ...") are set flush left as a block centred under the card, so that their numbers
+// line up; other lines are centred one by one.
 void caption(cairo_t* cr, const std::vector<std::string>& lines) {
     const double lineH = 38;
     const double top = 528 - (lines.size() - 1) * lineH / 2;
+    double size = 27;
+    auto widest = [&] {
+        double w = 0;
+        for (const auto& line : lines)
+            w = std::max(w, measureText(line, Font::Button, size).width);
+        return w;
+    };
+    while (size > 18 && widest() > 700)
+        size -= 0.5;
+    const bool numbered = std::all_of(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return !l.empty() && l[0] >= '1' && l[0] <= '9'; });
+    const double left = kCaptionX - widest() / 2;
     for (size_t i = 0; i < lines.size(); ++i) {
-        double size = 27;
-        while (size > 18 && measureText(lines[i], Font::Button, size).width > 700)
-            size -= 0.5;
-        captionText(cr, lines[i], Font::Button, size, kCaptionX, top + i * lineH, kInk);
+        const double cx = numbered ? left + measureText(lines[i], Font::Button, size).width / 2 : kCaptionX;
+        captionText(cr, lines[i], Font::Button, size, cx, top + i * lineH, kInk);
     }
 }
 
@@ -114,8 +128,31 @@ void timeTag(cairo_t* cr, double cx, double cy, const std::string& text) {
     captionText(cr, text, Font::Button, 22, cx + 21, cy, palette::tomato);
 }
 
-void customerAtCounter(cairo_t* cr, double x, int look, bool happy = false) {
-    drawCustomer(cr, x, kCounterTop - 84, 44, look, happy);
+// One of the kitchen's own customers standing behind the counter, its head about as big
+// as the ones on the tutorial's bubbles expect (head radius 42, eyes at y 309). Only what
+// rises above the counter is drawn.
+void customerAtCounter(cairo_t* cr, double x, int character) {
+    const customer::Placement& p = customer::placements[character - 1];
+    const customer::Look& look = customer::looks[character - 1];
+    const customer::Face f = customer::faceFor(p, look);
+    const double scale = 42.0 / look.headR;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, kW, kCounterTop + 1);
+    cairo_clip(cr);
+    cairo_translate(cr, x, 309);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -f.ex, -f.ey);
+    // The eyes show through holes in the body: whites and pupils first, the body over them.
+    cairo_push_group(cr);
+    customer::drawEyeWhites(cr, look, f);
+    customer::drawPupils(cr, look, f);
+    cairo_push_group(cr);
+    customer::drawBody(cr, look, f, customer::Expression::Happy, customer::Eyes::Open);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 // Pizzas are drawn with the kitchen's own pizza painter, so the pages show exactly
@@ -152,9 +189,9 @@ void page1(Image& img) {
     wall(cr);
     header(cr, 1, "Welcome to Ovenlark!");
     beginCard(cr);
-    customerAtCounter(cr, 200, 0);
-    customerAtCounter(cr, 480, 3);
-    customerAtCounter(cr, 760, 2);
+    customerAtCounter(cr, 200, 4);
+    customerAtCounter(cr, 480, 1);
+    customerAtCounter(cr, 760, 9);
     cairo_rectangle(cr, 0, kCounterTop, kW, 14);
     fillShaded(cr, palette::cream, kCounterTop, kCounterTop + 14, 3);
     drawBubble(cr, 226, 140, 110, 96, 218, 252);
@@ -306,7 +343,7 @@ void page6(Image& img) {
     wall(cr);
     header(cr, 6, "Serve the Customers");
     beginCard(cr);
-    customerAtCounter(cr, 760, 1, true);
+    customerAtCounter(cr, 760, 6);
     cairo_rectangle(cr, 0, kCounterTop, kW, 14);
     fillShaded(cr, palette::cream, kCounterTop, kCounterTop + 14, 3);
     // The order bubble: what is still to bring.

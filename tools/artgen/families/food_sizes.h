@@ -10,10 +10,11 @@ struct PizzaCanvas {
     int w, h;
     double cx, cy, r;  // crust centre (Cairo coordinates) and radius
 };
-// About 100 units: a base fills most of a 122 x 112 plate, and a back plate's 0.9 scale
-// still leaves a rim of plate around it.
-constexpr PizzaCanvas roundPizzaCanvas{104, 104, 52, 51, 48};
-constexpr PizzaCanvas heartPizzaCanvas{108, 102, 54, 50, 48};
+// About 90 units: a base fills the well of a 122 x 112 plate, a back plate's 0.9 scale
+// still leaves a rim of plate around it, and in the oven nearly all of it shows through
+// a deck window (about 100 x 80).
+constexpr PizzaCanvas roundPizzaCanvas{96, 96, 48, 47, 44};
+constexpr PizzaCanvas heartPizzaCanvas{100, 94, 50, 46, 44};
 
 // Tray items: a cell of the ingredient tray is about 72 x 55 units.
 constexpr int trayItemW = 62, trayItemH = 54;

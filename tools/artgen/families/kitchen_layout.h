@@ -54,6 +54,13 @@ constexpr double friesScale[3] = {1.0, 0.9, 0.8};
 constexpr Point friesLock2{235.98285, 187.7406};
 constexpr Point friesLock3{242.73218, 241.65195};
 constexpr int packW = 50, packH = 62;
+// The warming board behind fries place k (0-based) on the stand drawn in changeShelf:
+// it rises from the bottom of the pack standing there. A padlock picture of a locked
+// place covers exactly this board.
+constexpr Box rackBoard(int k) {
+    const double s = friesScale[k], bottom = friesPack[k].y - s * packH / 2;
+    return {friesPack[k].x - 38 * s, bottom, friesPack[k].x + 38 * s, bottom + 54 * s};
+}
 
 // Dustbin (layer) and its lid (bin-local).
 constexpr Point dustbin{51.93358, 20.970459};
@@ -91,7 +98,11 @@ constexpr Point machineFront{85.93149, 280.56985};
 constexpr int machineW = 220, machineH = 400;
 // Front-local boxes (the back is the same size, 5.99 units lower on screen).
 constexpr double backToFront = 280.56985 - 274.57956;
-constexpr Box machineWindow{30, 276, 214, 350};
+// Above the counter rim the machine is narrower than its base: the customer at counter
+// place 1 stands just right of it, and the tank must end before that customer's left eye.
+constexpr double machineRimY = 275;        // front-local y of the counter rim
+constexpr double machineUpperRight = 206;  // front-local right edge of the part above it
+constexpr Box machineWindow{30, 276, 199, 350};
 constexpr Box machineBay{30, 42, 214, 196};
 constexpr Box machinePanel{26, 198, 218, 272};
 constexpr Point partition1{84.36835, 291.5206};  // back-local
@@ -120,8 +131,11 @@ constexpr int fillFrames = 17, fruitFrames = 5;
 constexpr Point oven{880.9935, 233.63553};
 constexpr int ovenW = 158, ovenH = 274;
 constexpr double ovenFrontX = 40;  // left of this the oven's side face shows
-constexpr Box ovenWindow1{53, 146, 151, 222};
-constexpr Box ovenWindow2{53, 56, 151, 134};
+// The windows are as big as the door pictures and the control strip allow, so that a
+// pizza (88 units across) shows nearly whole: only a sliver of its far edge hides
+// behind the top of the frame.
+constexpr Box ovenWindow1{52, 142, 151, 221};
+constexpr Box ovenWindow2{52, 50, 151, 133};
 constexpr Point ovenPizza1{103.7171, 187.24232};
 constexpr Point ovenPizza2{105.40454, 95.39342};
 constexpr Point readyText{65.995544, 243.61913};
@@ -136,6 +150,9 @@ constexpr int readyW = 54, readyH = 22;
 constexpr int knobSize = 16;
 constexpr int ovenLampSize = 22;
 constexpr int mirrorW = 102, mirrorH = 180;
+// The pictures behind the windows reach past them on every side.
+constexpr int chamberW = 130, chamberH = 262;
+constexpr int deckLightW = 126, deckLightH = 240;
 
 // Aquarium (background) and the fish swimming in it.
 constexpr Box aquarium{806, 424, 964, 574};

@@ -327,11 +327,16 @@ void drawChefPupils(cairo_t* cr, double cx, double cy) {
 void drawChefLids(cairo_t* cr, double cx, double cy) {
     // The lids use the face's own gradient (same span relative to the eyes) so they
     // melt into the skin; only the closed, smiling lash line shows.
+    // Hard-edged and a little wider than the holes' outline: the skin matches the face
+    // exactly, so a soft edge would only show as a faint ring once blended.
     const Rgb top = kChefSkin.shade(0.28), bottom = kChefSkin.shade(-0.12);
     for (int side = -1; side <= 1; side += 2) {
         const double lx = cx + side * kChefEyeGap;
-        ellipsePath(cr, lx, cy, kChefEyeRx + 4, kChefEyeRy + 4);
+        cairo_save(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        ellipsePath(cr, lx, cy, kChefEyeRx + 5.5, kChefEyeRy + 5.5);
         fillGradient(cr, cy + 24 - 92, cy + 24 + 86, top, bottom);
+        cairo_restore(cr);
         cairo_move_to(cr, lx - kChefEyeRx, cy - 1);
         cairo_curve_to(cr, lx - 6, cy + 9, lx + 6, cy + 9, lx + kChefEyeRx, cy - 1);
         strokeOutline(cr, 4);
@@ -500,12 +505,16 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
 }
 
 void drawKidCookLids(cairo_t* cr, double cx, double cy) {
+    // The lids take the face's own gradient (its span relative to the eyes) and a hard
+    // edge, so that only the closed lash line shows.
     const Rgb skin = Rgb::hex(0xF6C49A);
     for (int side = -1; side <= 1; side += 2) {
         const double lx = cx + side * 16;
+        cairo_save(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         ellipsePath(cr, lx, cy, 10.5, 12.5);
-        setColour(cr, skin);
-        cairo_fill(cr);
+        fillGradient(cr, cy - 44, cy + 68, skin.shade(0.28), skin.shade(-0.12));
+        cairo_restore(cr);
         cairo_move_to(cr, lx - 8, cy - 1);
         cairo_curve_to(cr, lx - 4, cy + 5, lx + 4, cy + 5, lx + 8, cy - 1);
         strokeOutline(cr, 3);

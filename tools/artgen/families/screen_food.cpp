@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "families/food_pizza.h"
+#include "families/food_toppings.h"
 #include "families/screen_kit.h"
 
 namespace artgen::screen {
@@ -56,160 +58,24 @@ void whiteBowl(cairo_t* cr, double cx, double cy, double s) {
 
 }  // namespace
 
+// The screens draw the kitchen's own toppings and pizzas, so that a pizza looks the same
+// on the menu, the loading screens and the result screens as on the counter.
 void drawTopping(cairo_t* cr, double cx, double cy, double size, int index, double rotation) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, rotation);
-    const double s = size / 2;
-    const double lw = std::max(1.2, size * 0.07);
-    switch (index) {
-        case 0: {  // basil leaf
-            cairo_move_to(cr, -s, 0);
-            cairo_curve_to(cr, -s * 0.4, -s * 0.9, s * 0.5, -s * 0.7, s, 0);
-            cairo_curve_to(cr, s * 0.5, s * 0.7, -s * 0.4, s * 0.9, -s, 0);
-            fillShaded(cr, palette::basil, -s, s, lw, false);
-            cairo_move_to(cr, -s * 0.8, 0);
-            cairo_line_to(cr, s * 0.7, 0);
-            setColour(cr, palette::basil.shade(-0.35));
-            cairo_set_line_width(cr, lw * 0.8);
-            cairo_stroke(cr);
-            break;
-        }
-        case 1: {  // chicken chunk
-            blobPath(cr, 0, 0, s * 0.85, 5, 0.12, 0.7);
-            fillShaded(cr, Rgb::hex(0xC98A4B), -s, s, lw);
-            cairo_move_to(cr, -s * 0.4, -s * 0.25);
-            cairo_line_to(cr, s * 0.35, -s * 0.4);
-            cairo_move_to(cr, -s * 0.35, s * 0.2);
-            cairo_line_to(cr, s * 0.4, s * 0.05);
-            setColour(cr, Rgb::hex(0x8A5528));
-            cairo_set_line_width(cr, lw * 0.9);
-            cairo_stroke(cr);
-            break;
-        }
-        case 2: {  // pineapple wedge
-            cairo_move_to(cr, -s, s * 0.6);
-            cairo_line_to(cr, 0, -s * 0.9);
-            cairo_line_to(cr, s, s * 0.6);
-            cairo_curve_to(cr, s * 0.4, s * 0.85, -s * 0.4, s * 0.85, -s, s * 0.6);
-            cairo_close_path(cr);
-            fillShaded(cr, Rgb::hex(0xFFE066), -s, s, lw);
-            cairo_move_to(cr, -s * 0.78, s * 0.5);
-            cairo_curve_to(cr, -s * 0.3, s * 0.72, s * 0.3, s * 0.72, s * 0.78, s * 0.5);
-            setColour(cr, Rgb::hex(0xE8A21A));
-            cairo_set_line_width(cr, lw * 1.4);
-            cairo_stroke(cr);
-            break;
-        }
-        case 3: {  // chilli
-            cairo_move_to(cr, -s, -s * 0.3);
-            cairo_curve_to(cr, -s * 0.2, s * 0.1, s * 0.4, s * 0.2, s, s * 0.8);
-            cairo_curve_to(cr, s * 0.2, s * 0.5, -s * 0.5, s * 0.4, -s * 0.9, s * 0.15);
-            cairo_close_path(cr);
-            fillShaded(cr, Rgb::hex(0xE5302A), -s, s, lw);
-            cairo_move_to(cr, -s * 0.95, -s * 0.1);
-            cairo_curve_to(cr, -s * 1.1, -s * 0.4, -s * 0.9, -s * 0.7, -s * 0.7, -s * 0.75);
-            setColour(cr, palette::basil.shade(-0.1));
-            cairo_set_line_width(cr, lw * 2);
-            cairo_stroke(cr);
-            break;
-        }
-        case 4: {  // wrapped candy
-            for (int side = -1; side <= 1; side += 2) {
-                cairo_move_to(cr, side * s * 0.4, 0);
-                cairo_line_to(cr, side * s, -s * 0.45);
-                cairo_line_to(cr, side * s, s * 0.45);
-                cairo_close_path(cr);
-                fillShaded(cr, Rgb::hex(0xFF7FB8), -s, s, lw);
-            }
-            cairo_arc(cr, 0, 0, s * 0.5, 0, 2 * M_PI);
-            fillShaded(cr, Rgb::hex(0xFF5FA2), -s * 0.5, s * 0.5, lw);
-            cairo_arc(cr, 0, 0, s * 0.28, M_PI * 1.1, M_PI * 1.9);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-            cairo_set_line_width(cr, lw);
-            cairo_stroke(cr);
-            break;
-        }
-        case 5: {  // shrimp
-            cairo_arc(cr, 0, 0, s * 0.8, M_PI * 0.85, M_PI * 2.35);
-            cairo_arc_negative(cr, 0, 0, s * 0.35, M_PI * 2.35, M_PI * 0.85);
-            cairo_close_path(cr);
-            fillShaded(cr, Rgb::hex(0xFF9466), -s, s, lw);
-            for (int i = 0; i < 3; ++i) {
-                const double a = M_PI * (1.25 + 0.3 * i);
-                cairo_move_to(cr, s * 0.4 * std::cos(a), s * 0.4 * std::sin(a));
-                cairo_line_to(cr, s * 0.78 * std::cos(a), s * 0.78 * std::sin(a));
-            }
-            setColour(cr, Rgb::hex(0xFFE2D0));
-            cairo_set_line_width(cr, lw * 0.9);
-            cairo_stroke(cr);
-            break;
-        }
-        case 6: {  // amla (gooseberry)
-            cairo_arc(cr, 0, 0, s * 0.8, 0, 2 * M_PI);
-            fillShaded(cr, Rgb::hex(0xB6D957), -s, s, lw);
-            for (int i = -1; i <= 1; ++i) {
-                cairo_move_to(cr, i * s * 0.35, -s * 0.7);
-                cairo_curve_to(cr, i * s * 0.6, -s * 0.2, i * s * 0.6, s * 0.2, i * s * 0.35, s * 0.7);
-            }
-            setColour(cr, Rgb::hex(0x7DA436));
-            cairo_set_line_width(cr, lw * 0.8);
-            cairo_stroke(cr);
-            cairo_arc(cr, -s * 0.3, -s * 0.35, s * 0.15, 0, 2 * M_PI);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
-            cairo_fill(cr);
-            break;
-        }
-        case 7: {  // onion ring
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            ellipsePath(cr, 0, 0, s * 0.9, s * 0.8);
-            ellipsePath(cr, 0, 0, s * 0.55, s * 0.45);
-            fillShaded(cr, Rgb::hex(0xB07AD6), -s, s, lw);
-            ellipsePath(cr, 0, 0, s * 0.72, s * 0.62);
-            setColour(cr, Rgb::hex(0xEBD6FA));
-            cairo_set_line_width(cr, lw * 0.8);
-            cairo_stroke(cr);
-            break;
-        }
-        case 8: {  // mushroom slice
-            cairo_move_to(cr, -s * 0.9, 0);
-            cairo_curve_to(cr, -s * 0.9, -s * 0.95, s * 0.9, -s * 0.95, s * 0.9, 0);
-            cairo_curve_to(cr, s * 0.6, s * 0.15, s * 0.35, s * 0.1, s * 0.3, s * 0.2);
-            cairo_line_to(cr, s * 0.35, s * 0.85);
-            cairo_line_to(cr, -s * 0.35, s * 0.85);
-            cairo_line_to(cr, -s * 0.3, s * 0.2);
-            cairo_curve_to(cr, -s * 0.35, s * 0.1, -s * 0.6, s * 0.15, -s * 0.9, 0);
-            cairo_close_path(cr);
-            fillShaded(cr, Rgb::hex(0xE9D3B4), -s, s, lw);
-            cairo_move_to(cr, -s * 0.75, -s * 0.15);
-            cairo_curve_to(cr, -s * 0.6, -s * 0.7, s * 0.6, -s * 0.7, s * 0.75, -s * 0.15);
-            setColour(cr, Rgb::hex(0xA47C55));
-            cairo_set_line_width(cr, lw * 1.1);
-            cairo_stroke(cr);
-            break;
-        }
-        default: {  // tomato slice
-            cairo_arc(cr, 0, 0, s * 0.85, 0, 2 * M_PI);
-            fillShaded(cr, Rgb::hex(0xF0443A), -s, s, lw);
-            for (int i = 0; i < 4; ++i) {
-                const double a = M_PI / 4 + i * M_PI / 2;
-                ellipsePath(cr, s * 0.38 * std::cos(a), s * 0.38 * std::sin(a), s * 0.2, s * 0.14);
-                setColour(cr, Rgb::hex(0xFFB199));
-                cairo_fill(cr);
-            }
-            cairo_arc(cr, 0, 0, s * 0.68, 0, 2 * M_PI);
-            setColour(cr, Rgb::hex(0xFF7A66));
-            cairo_set_line_width(cr, lw * 0.8);
-            cairo_stroke(cr);
-            break;
-        }
-    }
-    cairo_restore(cr);
+    const unsigned variant = static_cast<unsigned>(std::lround(std::fabs(cx * 3 + cy * 7))) % 15;
+    food::drawToppingPiece(cr, std::clamp(index, 0, food::toppingCount - 1), cx, cy, size, rotation, variant, 0.0);
 }
 
 void drawPizza(cairo_t* cr, double cx, double cy, double r, const PizzaLook& look) {
     cairo_save(cr);
     dropShadow(cr, cx, cy + r * 0.15, r * 1.08, r * 0.98, 0.22);
+    if (look.baked && look.sauce && look.cheese && look.topping >= 0) {
+        // The outline grows a little with the pizza (2.5 to 5 units); a small
+        // pizza carries a few big pieces, as on the order pictures.
+        const food::PizzaShape shape{cx, cy, r, look.heart, std::clamp(r * 0.04, 2.5, 5.0)};
+        food::drawBakedPizza(cr, shape, std::min(look.topping, food::toppingCount - 1), r < 24);
+        cairo_restore(cr);
+        return;
+    }
     const Rgb crust = look.baked ? palette::crust.shade(-0.08) : palette::crust.mix(palette::cream, 0.55);
     pizzaShapePath(cr, cx, cy, r, look.heart);
     fillShaded(cr, crust, cy - r, cy + r, std::max(2.0, r * 0.05));
@@ -795,111 +661,6 @@ void drawBreadButton(cairo_t* cr, double cx, double cy, double w, bool heart, bo
     setColour(cr, palette::white);
     cairo_set_line_width(cr, pr * 0.3);
     cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-void drawCustomer(cairo_t* cr, double cx, double cy, double s, int look, bool happy) {
-    cairo_save(cr);
-    const Rgb skins[5] = {Rgb::hex(0xFFD2A8), Rgb::hex(0xE9A877), Rgb::hex(0xA8693F), Rgb::hex(0xFFDFC4),
-                          Rgb::hex(0xD59064)};
-    const Rgb hairs[5] = {Rgb::hex(0x6B3E1E), Rgb::hex(0xF5C542), Rgb::hex(0x2B1F1A), Rgb::hex(0xD0572A),
-                          Rgb::hex(0x3A2A22)};
-    const Rgb shirts[5] = {palette::sky, palette::basil, colours::plum, colours::teal, palette::tomato};
-    const Rgb skin = skins[look % 5], hair = hairs[look % 5], shirt = shirts[look % 5];
-    // Shoulders and shirt.
-    cairo_move_to(cr, cx - s * 1.25, cy + s * 2.3);
-    cairo_curve_to(cr, cx - s * 1.25, cy + s * 1.15, cx - s * 0.8, cy + s * 0.95, cx, cy + s * 0.95);
-    cairo_curve_to(cr, cx + s * 0.8, cy + s * 0.95, cx + s * 1.25, cy + s * 1.15, cx + s * 1.25, cy + s * 2.3);
-    cairo_close_path(cr);
-    fillShaded(cr, shirt, cy + s * 0.95, cy + s * 2.3, 2.5);
-    // Collar.
-    cairo_move_to(cr, cx - s * 0.35, cy + s * 0.95);
-    cairo_line_to(cr, cx, cy + s * 1.35);
-    cairo_line_to(cr, cx + s * 0.35, cy + s * 0.95);
-    cairo_close_path(cr);
-    fillOutlined(cr, palette::white, 2);
-    // Long hair behind the head.
-    if (look % 5 == 1 || look % 5 == 3) {
-        roundedRectPath(cr, cx - s * 1.0, cy - s * 0.6, s * 2.0, s * 1.75, s * 0.6);
-        fillShaded(cr, hair, cy - s, cy + s * 1.2, 2.5);
-    }
-    // Ears, head.
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_arc(cr, cx + side * s * 0.92, cy + s * 0.08, s * 0.18, 0, 2 * M_PI);
-        fillShaded(cr, skin, cy - s * 0.1, cy + s * 0.26, 2.5);
-    }
-    ellipsePath(cr, cx, cy, s * 0.92, s);
-    fillShaded(cr, skin, cy - s, cy + s, 2.5);
-    // Hair on top.
-    switch (look % 5) {
-        case 0:
-            cairo_move_to(cr, cx - s * 0.92, cy - s * 0.05);
-            cairo_curve_to(cr, cx - s * 1.05, cy - s * 1.1, cx + s * 0.6, cy - s * 1.45, cx + s * 0.92, cy - s * 0.2);
-            cairo_curve_to(cr, cx + s * 0.5, cy - s * 0.55, cx - s * 0.2, cy - s * 0.45, cx - s * 0.92, cy - s * 0.05);
-            cairo_close_path(cr);
-            break;
-        case 2:
-            for (int i = 0; i < 7; ++i) {
-                const double a = M_PI * (1.0 + i / 6.0);
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, cx + s * 0.8 * std::cos(a), cy - s * 0.1 + s * 0.75 * std::sin(a), s * 0.36, 0, 2 * M_PI);
-            }
-            break;
-        case 4:
-            // Cap with a brim.
-            cairo_move_to(cr, cx - s * 0.95, cy - s * 0.3);
-            cairo_curve_to(cr, cx - s * 0.95, cy - s * 1.3, cx + s * 0.95, cy - s * 1.3, cx + s * 0.95, cy - s * 0.3);
-            cairo_close_path(cr);
-            fillShaded(cr, palette::tomato, cy - s * 1.1, cy - s * 0.3, 2.5);
-            cairo_move_to(cr, cx - s * 0.1, cy - s * 0.36);
-            cairo_curve_to(cr, cx + s * 0.5, cy - s * 0.5, cx + s * 1.2, cy - s * 0.45, cx + s * 1.35, cy - s * 0.28);
-            cairo_curve_to(cr, cx + s * 0.9, cy - s * 0.2, cx + s * 0.3, cy - s * 0.22, cx - s * 0.1, cy - s * 0.36);
-            cairo_close_path(cr);
-            fillShaded(cr, palette::tomato.shade(-0.2), cy - s * 0.5, cy - s * 0.2, 2.5);
-            cairo_new_path(cr);
-            break;
-        default:
-            cairo_move_to(cr, cx - s * 0.95, cy + s * 0.1);
-            cairo_curve_to(cr, cx - s * 1.1, cy - s * 1.3, cx + s * 1.1, cy - s * 1.3, cx + s * 0.95, cy + s * 0.1);
-            cairo_curve_to(cr, cx + s * 0.7, cy - s * 0.45, cx + s * 0.2, cy - s * 0.5, cx, cy - s * 0.38);
-            cairo_curve_to(cr, cx - s * 0.3, cy - s * 0.5, cx - s * 0.7, cy - s * 0.45, cx - s * 0.95, cy + s * 0.1);
-            cairo_close_path(cr);
-            break;
-    }
-    if (look % 5 != 4) fillShaded(cr, hair, cy - s * 1.3, cy, 2.5);
-    if (look % 5 == 3) {
-        // Pigtail bows.
-        for (int side = -1; side <= 1; side += 2) {
-            cairo_arc(cr, cx + side * s * 0.95, cy - s * 0.5, s * 0.16, 0, 2 * M_PI);
-            fillShaded(cr, palette::cheese, cy - s * 0.66, cy - s * 0.34, 2);
-        }
-    }
-    // Face.
-    for (int side = -1; side <= 1; side += 2) {
-        const double ex = cx + side * s * 0.33, ey = cy + s * 0.05;
-        if (happy) {
-            cairo_arc(cr, ex, ey + s * 0.05, s * 0.13, M_PI * 1.1, M_PI * 1.9);
-            strokeOutline(cr, std::max(2.0, s * 0.08));
-        } else {
-            ellipsePath(cr, ex, ey, s * 0.11, s * 0.14);
-            setColour(cr, palette::outline);
-            cairo_fill(cr);
-            cairo_arc(cr, ex - s * 0.03, ey - s * 0.05, s * 0.04, 0, 2 * M_PI);
-            setColour(cr, palette::white);
-            cairo_fill(cr);
-        }
-        ellipsePath(cr, cx + side * s * 0.55, cy + s * 0.38, s * 0.15, s * 0.09);
-        setColour(cr, colours::blush, 0.55);
-        cairo_fill(cr);
-    }
-    cairo_move_to(cr, cx - s * 0.28, cy + s * 0.42);
-    cairo_curve_to(cr, cx - s * 0.15, cy + s * 0.68, cx + s * 0.15, cy + s * 0.68, cx + s * 0.28, cy + s * 0.42);
-    if (happy) {
-        cairo_close_path(cr);
-        fillOutlined(cr, Rgb::hex(0xC2412E), std::max(2.0, s * 0.06));
-    } else {
-        strokeOutline(cr, std::max(2.0, s * 0.07));
-    }
     cairo_restore(cr);
 }
 

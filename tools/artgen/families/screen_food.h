@@ -1,7 +1,7 @@
 #pragma once
 
 // Kitchen things drawn for the screens (tutorial illustrations, loading scenes, menu
-// decor): pizzas, toppings, fries, juice, the stations, customers and pointer hands.
+// decor): pizzas, toppings, fries, juice, the stations and pointer hands.
 // All coordinates are Cairo picture coordinates (y down).
 
 #include "core/Style.h"
@@ -40,8 +40,6 @@ void drawGrill(cairo_t* cr, double cx, double cy, double w, double h, bool cooki
 void drawJuiceMachine(cairo_t* cr, double cx, double cy, double w, double h);
 // A bread button w wide (about half as tall) with its dough shape (round or heart).
 void drawBreadButton(cairo_t* cr, double cx, double cy, double w, bool heart, bool pressed = false);
-// Customer bust, head centred near (cx, cy), head radius s. `look` picks hair, skin, shirt.
-void drawCustomer(cairo_t* cr, double cx, double cy, double s, int look, bool happy = false);
 // Speech bubble in (x, y, w, h) with its tail pointing down-left to (tailX, tailY).
 void drawBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, double tailY);
 // A cartoon pointing hand with the fingertip at (x, y); angle 0 points up.
