@@ -132,8 +132,6 @@ std::string fontFile(Font font) {
         "fonts-liberation2)");
 }
 
-namespace {
-
 cairo_font_face_t* fontFace(Font font) {
     static std::mutex mutex;
     static FT_Library library = nullptr;
@@ -149,11 +147,7 @@ cairo_font_face_t* fontFace(Font font) {
     return cf;
 }
 
-}  // namespace
-
-void drawText(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy, Rgb fill,
-              Rgb outlineColour, double outlineWidth) {
-    cairo_save(cr);
+void selectFont(cairo_t* cr, Font font, double size) {
     cairo_set_font_face(cr, fontFace(font));
     cairo_set_font_size(cr, size);
     cairo_font_options_t* opts = cairo_font_options_create();
@@ -161,6 +155,12 @@ void drawText(cairo_t* cr, const std::string& text, Font font, double size, doub
     cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, opts);
     cairo_font_options_destroy(opts);
+}
+
+void drawText(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy, Rgb fill,
+              Rgb outlineColour, double outlineWidth) {
+    cairo_save(cr);
+    selectFont(cr, font, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
     const double x = cx - ext.width / 2 - ext.x_bearing;

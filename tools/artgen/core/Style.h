@@ -56,5 +56,9 @@ void drawText(cairo_t* cr, const std::string& text, Font font, double size, doub
               Rgb outlineColour = palette::outline, double outlineWidth = 3.0);
 // Font files found in Debian's font packages (the build fails clearly without them).
 std::string fontFile(Font font);
+// The font's Cairo face (opened once, shared by every thread) and, with selectFont, set on
+// a context with the house's unhinted metrics, for measuring or building text paths.
+cairo_font_face_t* fontFace(Font font);
+void selectFont(cairo_t* cr, Font font, double size);
 
 }  // namespace artgen

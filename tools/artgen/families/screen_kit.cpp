@@ -1,9 +1,5 @@
 #include "families/screen_kit.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -14,32 +10,6 @@
 namespace artgen::screen {
 
 namespace {
-
-// Our own face cache: the core keeps its faces private, and the screens need metrics.
-cairo_font_face_t* face(Font font) {
-    static std::mutex mutex;
-    static FT_Library library = nullptr;
-    static std::map<Font, cairo_font_face_t*> faces;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (auto it = faces.find(font); it != faces.end()) return it->second;
-    if (!library && FT_Init_FreeType(&library)) throw std::runtime_error("FreeType init failed");
-    FT_Face ft;
-    const std::string file = fontFile(font);
-    if (FT_New_Face(library, file.c_str(), 0, &ft)) throw std::runtime_error("cannot open font " + file);
-    cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(ft, 0);
-    faces[font] = cf;
-    return cf;
-}
-
-void selectFont(cairo_t* cr, Font font, double size) {
-    cairo_set_font_face(cr, face(font));
-    cairo_set_font_size(cr, size);
-    cairo_font_options_t* opts = cairo_font_options_create();
-    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr, opts);
-    cairo_font_options_destroy(opts);
-}
 
 // Builds the path of `text` centred at (cx, cy), squeezed in x by `squeeze`.
 void centredTextPath(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy,
