@@ -18,7 +18,11 @@ int main(int argc, char** argv) {
     }
     const std::string assets = app::findAssetRoot(options->assets, argv[0]);
     if (assets.empty()) {
-        std::cerr << "ovenlark: no assets found: build them (make run) or pass --assets DIR\n";
+        if (!options->assets.empty())
+            std::cerr << "ovenlark: '" << options->assets
+                      << "' holds no generated assets (no manifest.json): pass the build's assets folder\n";
+        else
+            std::cerr << "ovenlark: no assets found: build them (make run) or pass --assets DIR\n";
         return 1;
     }
     return options->headless ? app::runHeadless(*options, assets) : app::runWindowed(*options, assets);

@@ -37,6 +37,31 @@ TTF_Font* SdlFontRasterizer::font(const std::string& path, int pointSize, std::s
     return it->second.first;
 }
 
+namespace {
+
+bool hasVisibleCharacter(const std::string& text) {
+    for (unsigned char c : text)
+        if (c > ' ') return true;
+    return false;
+}
+
+// Blended text is 32-bit ARGB; any non-zero alpha counts.
+bool hasVisiblePixel(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4) return true;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    bool found = false;
+    for (int y = 0; y < surface->h && !found; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && !found; ++x)
+            found = (row[x] & surface->format->Amask) != 0;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return found;
+}
+
+}  // namespace
+
 Ref<Texture> SdlFontRasterizer::renderText(const std::string& fontPath, float size, const std::string& text,
                                            Color4B colour, std::string& error) {
     const int pointSize = std::max(1, static_cast<int>(std::lround(size)));
@@ -58,6 +83,12 @@ Ref<Texture> SdlFontRasterizer::renderText(const std::string& fontPath, float si
                                : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
     if (!surface) {
         error = std::string("cannot render text: ") + TTF_GetError();
+        return nullptr;
+    }
+    // A damaged font file can open and measure fine yet draw nothing at all.
+    if (colour.a > 0 && hasVisibleCharacter(text) && !hasVisiblePixel(surface)) {
+        SDL_FreeSurface(surface);
+        error = "the font draws no glyphs (damaged file?)";
         return nullptr;
     }
     Ref<Texture> texture = textures_.textureFromSurface(surface, name, error);
