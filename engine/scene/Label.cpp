@@ -37,28 +37,23 @@ Ref<Label> Label::createWithTTF(const std::string& text, const std::string& font
     label->dimensions_ = dimensions;
     label->hAlign_ = h;
     label->vAlign_ = v;
-    label->dirty_ = true;
-    label->rasterizeIfNeeded();
+    label->rasterize();
     return autorelease(label);
 }
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    dirty_ = true;
-    rasterizeIfNeeded();
+    rasterize();
 }
 
 void Label::setTextColor(Color4B c) {
     if (sameColour(c, colour_)) return;
     colour_ = c;
-    dirty_ = true;
-    rasterizeIfNeeded();
+    rasterize();
 }
 
-void Label::rasterizeIfNeeded() {
-    if (!dirty_) return;
-    dirty_ = false;
+void Label::rasterize() {
     texture_.reset();
     if (!text_.empty()) {
         if (!g_rasterizer) {
@@ -107,10 +102,6 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld, float alpha
         quad[i] = {p.x, p.y, 255, 255, 255, alpha, uv[i][0], uv[i][1]};
     }
     renderer.drawQuad(texture_.get(), quad);
-}
-
-void Label::describe(StateWriter& writer) const {
-    Node::describe(writer);
 }
 
 }  // namespace engine

@@ -41,13 +41,13 @@ public:
     int rasterCount() const { return rasterCount_; }
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, float alphaScale) override;
-    void describe(StateWriter& writer) const override;
 
     // The rasteriser all labels use (set by the platform at start-up).
     static void setRasterizer(FontRasterizer* r);
 
 private:
-    void rasterizeIfNeeded();
+    // New texture and content size; run at creation and on each change of text or colour.
+    void rasterize();
 
     std::string text_;
     std::string font_;
@@ -57,7 +57,6 @@ private:
     TextVAlignment vAlign_ = TextVAlignment::Top;
     Color4B colour_;
     Ref<Texture> texture_;
-    bool dirty_ = true;
     int rasterCount_ = 0;
 };
 

@@ -4,9 +4,13 @@
 
 namespace game {
 
-engine::Sprite* addSprite(engine::Node* parent, const char* path, engine::Vec2 position, int z) {
+engine::Ref<engine::Sprite> spriteFromFile(const std::string& path) {
     engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    if (!sprite) sprite = engine::Sprite::create();
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const char* path, engine::Vec2 position, int z) {
+    engine::Ref<engine::Sprite> sprite = spriteFromFile(path);
     sprite->setPosition(position);
     parent->addChild(sprite, z);
     return sprite;

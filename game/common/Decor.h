@@ -5,6 +5,11 @@
 
 namespace game {
 
+// A sprite from an image file. Never null: when the picture is missing (the engine has
+// reported it) an empty sprite stands in, so that a screen's members stay valid and an
+// asset fault never becomes a crash.
+engine::Ref<engine::Sprite> spriteFromFile(const std::string& path);
+
 // A sprite from a file added to `parent` at `position`. Never null: when the picture is
 // missing (the engine has reported it) an empty sprite stands in, so that the screen keeps
 // its members, its layout and the timing of the actions run on them.

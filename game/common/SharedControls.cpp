@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/service/AudioService.h"
+#include "game/common/Decor.h"
 #include "game/host/Host.h"
 #include "game/host/StoreLinks.h"
 
@@ -31,13 +32,6 @@ const char* const kMusicOff = "setting btns/sound/2.png";
 const char* const kEffectsOn = "setting btns/volume/1.png";
 const char* const kEffectsOff = "setting btns/volume/2.png";
 
-// A missing picture has been reported by the engine; an empty sprite keeps the members
-// valid so that the controls never crash a screen.
-engine::Ref<engine::Sprite> picture(const char* path) {
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
 engine::AudioService& audio() {
     return engine::Engine::get().audio();
 }
@@ -58,6 +52,21 @@ bool isPressed(const engine::Sprite* panel, const engine::Sprite* icon, engine::
     return icon->getBoundingBox().containsPoint(panel->convertToNodeSpace(point)) && icon->getPositionY() == openY;
 }
 
+// Switching off clicks before the volume drops and switching on raises it before the
+// click, so the click is heard both ways.
+void flipSwitch(bool& on, engine::Sprite* toggle, void (engine::AudioService::*setVolume)(float), const char* onPicture,
+                const char* offPicture) {
+    if (on) {
+        click();
+        (audio().*setVolume)(0.0f);
+    } else {
+        (audio().*setVolume)(1.0f);
+        click();
+    }
+    on = !on;
+    toggle->setTexture(on ? onPicture : offPicture);
+}
+
 }  // namespace
 
 void SharedControls::build(engine::Layer* layer, const Config& config) {
@@ -65,14 +74,14 @@ void SharedControls::build(engine::Layer* layer, const Config& config) {
     config_ = config;
     if (!config.dropDown) return;
 
-    auto panel = picture("setting btns/menue/1.png");
+    auto panel = spriteFromFile("setting btns/menue/1.png");
     settingsPanel = panel;
     panel->setPosition(config.panelPosition);
     panel->setTag(1);
     layer->addChild(panel, config.panelZ);
 
     isEffectsOn = audio().getEffectsVolume() == 1.0f;
-    auto effects = picture(isEffectsOn ? kEffectsOn : kEffectsOff);
+    auto effects = spriteFromFile(isEffectsOn ? kEffectsOn : kEffectsOff);
     effectsToggle = effects;
     effects->setPosition(kIconX, kClosedY);
     effects->setTag(1);
@@ -80,14 +89,14 @@ void SharedControls::build(engine::Layer* layer, const Config& config) {
     effects->setVisible(false);
 
     isMusicOn = audio().getBackgroundMusicVolume() == 1.0f;
-    auto music = picture(isMusicOn ? kMusicOn : kMusicOff);
+    auto music = spriteFromFile(isMusicOn ? kMusicOn : kMusicOff);
     musicToggle = music;
     music->setPosition(kIconX, kClosedY);
     music->setTag(1);
     panel->addChild(music);
     music->setVisible(false);
 
-    auto link = picture(config.thirdIcon == ThirdIcon::Home ? "setting btns/home/1.png" : "setting btns/1.png");
+    auto link = spriteFromFile(config.thirdIcon == ThirdIcon::Home ? "setting btns/home/1.png" : "setting btns/1.png");
     panelLinkIcon = link;
     link->setPosition(kIconX, kClosedY);
     panel->addChild(link, 1);
@@ -116,34 +125,10 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
         slideTo(panelLinkIcon, kLinkOpenY);
     }
 
-    // Switching off clicks before the volume drops and switching on raises it before the
-    // click, so the click is heard both ways.
-    if (isPressed(settingsPanel, musicToggle, point, kMusicOpenY)) {
-        if (isMusicOn) {
-            click();
-            audio().setBackgroundMusicVolume(0.0f);
-            musicToggle->setTexture(kMusicOff);
-            isMusicOn = false;
-        } else {
-            audio().setBackgroundMusicVolume(1.0f);
-            click();
-            musicToggle->setTexture(kMusicOn);
-            isMusicOn = true;
-        }
-    }
-    if (isPressed(settingsPanel, effectsToggle, point, kEffectsOpenY)) {
-        if (isEffectsOn) {
-            click();
-            audio().setEffectsVolume(0.0f);
-            effectsToggle->setTexture(kEffectsOff);
-            isEffectsOn = false;
-        } else {
-            audio().setEffectsVolume(1.0f);
-            click();
-            effectsToggle->setTexture(kEffectsOn);
-            isEffectsOn = true;
-        }
-    }
+    if (isPressed(settingsPanel, musicToggle, point, kMusicOpenY))
+        flipSwitch(isMusicOn, musicToggle, &engine::AudioService::setBackgroundMusicVolume, kMusicOn, kMusicOff);
+    if (isPressed(settingsPanel, effectsToggle, point, kEffectsOpenY))
+        flipSwitch(isEffectsOn, effectsToggle, &engine::AudioService::setEffectsVolume, kEffectsOn, kEffectsOff);
     if (isPressed(settingsPanel, panelLinkIcon, point, kLinkOpenY)) {
         click();
         if (config_.thirdIcon == ThirdIcon::Home) {
@@ -156,7 +141,7 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
 }
 
 void SharedControls::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back) Host::get().showExitDialogue();
+    if (key == engine::KeyCode::Back) menuCloseCallback();
     engine::log("You pressed back button");
 }
 

@@ -2,11 +2,6 @@
 
 namespace game::kitchen {
 
-engine::Ref<engine::Sprite> spriteFromFile(const std::string& path) {
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::create(path);
-    return sprite ? sprite : engine::Sprite::create();
-}
-
 engine::Ref<engine::Sprite> spriteFromFrame(const std::string& frameName) {
     engine::Ref<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName(frameName);
     return sprite ? sprite : engine::Sprite::create();

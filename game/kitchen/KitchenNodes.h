@@ -8,14 +8,12 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/common/Decor.h"
 
 namespace game::kitchen {
 
-// A sprite from an image file. A missing picture has already been reported by the
-// engine; an empty sprite stands in for it so that the kitchen's members are never null
-// and an asset fault never becomes a crash.
-engine::Ref<engine::Sprite> spriteFromFile(const std::string& path);
-// The same for a sheet frame.
+using game::spriteFromFile;
+// A sprite from a sheet frame, never null for the same reason as spriteFromFile.
 engine::Ref<engine::Sprite> spriteFromFrame(const std::string& frameName);
 // A kitchen item made by its creator, or an unpictured one when the creator failed.
 template <class T>

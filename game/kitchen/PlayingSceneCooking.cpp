@@ -47,7 +47,7 @@ void setShown(engine::Node* parent, const char* child, bool shown) {
 }
 
 // Five flashes that end dark.
-engine::ActionPtr blink(double lit, double dark) {
+engine::ActionPtr flashFiveTimes(double lit, double dark) {
     std::vector<engine::ActionPtr> steps = {engine::fadeIn(0), engine::delayTime(lit), engine::fadeOut(0)};
     if (dark > 0) steps.push_back(engine::delayTime(dark));
     return engine::repeat(engine::sequence(std::move(steps)), 5);
@@ -86,7 +86,7 @@ void PlayingScene::startJuiceFill(int k) {
                  engine::Engine::get().audio().playEffect(kReadySound);
                  glass->setCanDrag(true);
                  glass->setIsFilled(true);
-                 lamp->runAction(blink(0.3, 0));
+                 lamp->runAction(flashFiveTimes(0.3, 0));
                  fruit->stopAllActions();
              })}));
     }
@@ -174,8 +174,8 @@ void PlayingScene::pizaBacked(engine::Node* node) {
         setShown(oven, "ovenLight2", false);
     }
 
-    if (engine::Node* light = oven->getChildByName("light")) light->runAction(blink(0.2, 0.08));
-    if (engine::Node* ready = oven->getChildByName("readyText")) ready->runAction(blink(0.2, 0.08));
+    if (engine::Node* light = oven->getChildByName("light")) light->runAction(flashFiveTimes(0.2, 0.08));
+    if (engine::Node* ready = oven->getChildByName("readyText")) ready->runAction(flashFiveTimes(0.2, 0.08));
     // The knob stops at every finished bake, even while the other place still bakes.
     if (engine::Node* knob = oven->getChildByName("button")) knob->stopAllActions();
 }

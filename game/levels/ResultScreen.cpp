@@ -71,22 +71,16 @@ bool ResultScreen::onTouchBegan(engine::Touch* touch) {
 }
 
 void ResultScreen::btnCallBack(engine::MenuItem* sender) {
-    auto& engine = engine::Engine::get();
-    auto click = [&] { engine.audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f); };
     // The current level record is left as it is, which is what makes replay play the
     // same level again.
-    if (sender == replayButton) {
-        click();
-        engine.replaceScene(engine::Transition::crossFade(0.5, PlayingScene::createScene()));
-    }
-    if (sender == nextButton) {
-        click();
-        engine.replaceScene(engine::Transition::crossFade(0.5, SelectionScene::createScene()));
-    }
-    if (sender == homeButton) {
-        click();
-        engine.replaceScene(engine::Transition::crossFade(0.5, MainScene::createScene()));
-    }
+    engine::Ref<engine::Scene> (*makeNext)() = sender == replayButton ? &PlayingScene::createScene
+                                               : sender == nextButton ? &SelectionScene::createScene
+                                               : sender == homeButton ? &MainScene::createScene
+                                                                      : nullptr;
+    if (!makeNext) return;
+    auto& engine = engine::Engine::get();
+    engine.audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f);
+    engine.replaceScene(engine::Transition::crossFade(0.5, makeNext()));
 }
 
 void ResultScreen::describe(engine::StateWriter& w) const {
