@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/service/AudioService.h"
 #include "game/common/Decor.h"
+#include "game/common/Sounds.h"
 #include "game/host/Host.h"
 #include "game/host/StoreLinks.h"
 
@@ -25,7 +26,6 @@ constexpr float kLinkOpenY = -171.44342f;
 constexpr double kMoveSeconds = 0.7;
 constexpr float kHideDelay = 0.5f;
 const char* const kHideKey = "hideMenuChild";
-const char* const kClick = "sound/click.mp3";
 
 const char* const kMusicOn = "setting btns/sound/1.png";
 const char* const kMusicOff = "setting btns/sound/2.png";
@@ -34,9 +34,6 @@ const char* const kEffectsOff = "setting btns/volume/2.png";
 
 engine::AudioService& audio() {
     return engine::Engine::get().audio();
-}
-void click() {
-    audio().playEffect(kClick);
 }
 
 void slideTo(engine::Sprite* icon, float y) {
@@ -57,11 +54,11 @@ bool isPressed(const engine::Sprite* panel, const engine::Sprite* icon, engine::
 void flipSwitch(bool& on, engine::Sprite* toggle, void (engine::AudioService::*setVolume)(float), const char* onPicture,
                 const char* offPicture) {
     if (on) {
-        click();
+        playClick();
         (audio().*setVolume)(0.0f);
     } else {
         (audio().*setVolume)(1.0f);
-        click();
+        playClick();
     }
     on = !on;
     toggle->setTexture(on ? onPicture : offPicture);
@@ -108,13 +105,13 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
 
     const bool onPanel = settingsPanel->getBoundingBox().containsPoint(point) && settingsPanel->isVisible();
     if (onPanel && settingsPanel->getTag() == 2) {
-        click();
+        playClick();
         settingsPanel->setTag(1);
         for (engine::Sprite* icon : {effectsToggle, musicToggle, panelLinkIcon})
             slideTo(icon, kClosedY);
         layer_->scheduleOnce([this](float dt) { hideMenuChild(dt); }, kHideDelay, kHideKey);
     } else if (onPanel && settingsPanel->getTag() == 1) {
-        click();
+        playClick();
         settingsPanel->setTag(2);
         // A close a moment ago must not hide the icons of the panel opened now.
         layer_->unschedule(kHideKey);
@@ -130,7 +127,7 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
     if (isPressed(settingsPanel, effectsToggle, point, kEffectsOpenY))
         flipSwitch(isEffectsOn, effectsToggle, &engine::AudioService::setEffectsVolume, kEffectsOn, kEffectsOff);
     if (isPressed(settingsPanel, panelLinkIcon, point, kLinkOpenY)) {
-        click();
+        playClick();
         if (config_.thirdIcon == ThirdIcon::Home) {
             if (onHome) onHome();
         } else {

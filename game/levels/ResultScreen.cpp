@@ -6,6 +6,7 @@
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
 #include "game/common/Decor.h"
+#include "game/common/Sounds.h"
 #include "game/kitchen/PlayingScene.h"
 #include "game/levels/GameOver.h"
 #include "game/levels/LevelCompleted.h"
@@ -79,7 +80,7 @@ void ResultScreen::btnCallBack(engine::MenuItem* sender) {
                                                                       : nullptr;
     if (!makeNext) return;
     auto& engine = engine::Engine::get();
-    engine.audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f);
+    playClick();
     engine.replaceScene(engine::Transition::crossFade(0.5, makeNext()));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
 #include "game/common/Decor.h"
+#include "game/common/Sounds.h"
 #include "game/kitchen/PlayingScene.h"
 #include "game/levels/LevelTable.h"
 #include "game/levels/Progress.h"
@@ -28,10 +29,6 @@ constexpr engine::Vec2 kSlots[15] = {
     {452.1946f, 219.8758f},    {566.9355f, 219.8758f},   {114.7215f, 102.06955f},  {227.77502f, 102.06955f},
     {339.14105f, 102.06952f},  {450.5072f, 102.06952f},  {566.9355f, 102.06952f},
 };
-
-void playEffect(const char* path) {
-    engine::Engine::get().audio().playEffect(path, false, 1.0f, 0.0f, 1.0f);
-}
 
 constexpr CloudPath kClouds[3] = {
     {"selection/bg/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
@@ -152,7 +149,7 @@ void SelectionScene::onNextArrow() {
     playEffect("sound/sparkle.mp3");
     if (sparkleParticles) sparkleParticles->resetSystem();
     engine::log("touch on btnNextLevel");
-    playEffect("sound/click.mp3");
+    playClick();
     ++currentWindow;
     previousArrow->setVisible(true);
     if (currentWindow == 3) nextArrow->setVisible(false);
@@ -162,7 +159,7 @@ void SelectionScene::onNextArrow() {
 void SelectionScene::onPreviousArrow() {
     playEffect("sound/sparkle.mp3");
     if (sparkleParticles) sparkleParticles->resetSystem();
-    playEffect("sound/click.mp3");
+    playClick();
     --currentWindow;
     nextArrow->setVisible(true);
     if (currentWindow == 1) previousArrow->setVisible(false);
@@ -181,7 +178,7 @@ bool SelectionScene::onTouchBegan(engine::Touch* touch) {
         if (!button->isVisible() || !button->getBoundingBox().containsPoint(button->getParent()->convertToNodeSpace(p)))
             continue;
         // Only the first level clicks; the others start silently.
-        if (k == 1) playEffect("sound/click.mp3");
+        if (k == 1) playClick();
         fillLevel(k, secondsPerCustomer);
         engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, PlayingScene::createScene()));
         break;

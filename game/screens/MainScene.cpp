@@ -6,16 +6,13 @@
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
 #include "game/common/Decor.h"
+#include "game/common/Sounds.h"
 #include "game/host/StoreLinks.h"
 #include "game/screens/LoadingScene.h"
 
 namespace game {
 
 namespace {
-
-void click() {
-    engine::Engine::get().audio().playEffect("sound/click.mp3", false, 1.0f, 0.0f, 1.0f);
-}
 
 constexpr CloudPath kClouds[3] = {
     {"main scene/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
@@ -87,15 +84,15 @@ bool MainScene::init() {
 
 void MainScene::btnCallBack(engine::MenuItem* sender) {
     if (sender == playButton) {
-        click();
+        playClick();
         LoadingScene::sceneNum = 1;
         LoadingScene::isUnityAdShouldShow = true;
         engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, LoadingScene::createScene()));
     } else if (sender == moreGamesButton) {
-        click();
+        playClick();
         controls.openURL(kDeveloperPageUrl);
     } else if (sender == rateUsButton) {
-        click();
+        playClick();
         controls.openURL(kAppPageUrl);
     }
 }

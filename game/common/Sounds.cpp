@@ -1,0 +1,16 @@
+#include "game/common/Sounds.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/service/AudioService.h"
+
+namespace game {
+
+void playEffect(const char* path) {
+    engine::Engine::get().audio().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+}
+
+void playClick() {
+    playEffect("sound/click.mp3");
+}
+
+}  // namespace game
