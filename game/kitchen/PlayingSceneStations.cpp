@@ -168,27 +168,26 @@ void PlayingScene::settingLockOnIngredient() {
 }
 
 void PlayingScene::addPizzaPlate() {
-    auto r1 = makePlate("playing scene/roundPlate1.png");
-    roundPlate1 = r1;
-    r1->setPosition(350.84775f, 137.78983f);
-    addChild(r1, 2);
-
-    auto r2 = makePlate("playing scene/roundPlate2.png");
-    roundPlate2 = r2;
-    r2->setPosition(359.28464f, 231.63547f);
-    r2->setVisible(false);
-    addChild(r2, 2);
-
-    auto h1 = makePlate("playing scene/heartPlate1.png");
-    heartPlate1 = h1;
-    h1->setPosition(484.14966f, 131.79962f);
-    addChild(h1, 2);
-
-    auto h2 = makePlate("playing scene/heartPlate2.png");
-    heartPlate2 = h2;
-    h2->setPosition(479.08762f, 227.64203f);
-    h2->setVisible(false);
-    addChild(h2, 2);
+    // The back plates start hidden: settingLockingMechanism opens them for the levels that have them.
+    struct PlatePlace {
+        Plate** member;
+        const char* file;
+        Vec2 position;
+        bool visible;
+    };
+    const std::array<PlatePlace, 4> plates = {{
+        {&roundPlate1, "playing scene/roundPlate1.png", {350.84775f, 137.78983f}, true},
+        {&roundPlate2, "playing scene/roundPlate2.png", {359.28464f, 231.63547f}, false},
+        {&heartPlate1, "playing scene/heartPlate1.png", {484.14966f, 131.79962f}, true},
+        {&heartPlate2, "playing scene/heartPlate2.png", {479.08762f, 227.64203f}, false},
+    }};
+    for (const PlatePlace& p : plates) {
+        auto plate = makePlate(p.file);
+        *p.member = plate;
+        plate->setPosition(p.position);
+        plate->setVisible(p.visible);
+        addChild(plate, 2);
+    }
 }
 
 void PlayingScene::addBreadBtns() {
