@@ -67,21 +67,15 @@ void PlayingScene::settingBackground() {
         return engine::callFuncN([this, flipped](engine::Node* n) { flipped ? SetFlipXTrue(n) : SetFlipXFalse(n); });
     };
 
-    auto bg = spriteFromFile("playing scene/bg/bg.png");
-    background = bg;
-    bg->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-    addChild(bg, 0);
+    background = addSprite(this, "playing scene/bg/bg.png", {visibleSize.width / 2, visibleSize.height / 2});
 
-    auto f1 = spriteFromFile("playing scene/bg/fish1.png");
-    fish1 = f1;
-    f1->setPosition(979.46014f, 459.77014f);
-    addChild(f1, 0);
-    f1->runAction(engine::repeatForever(engine::sequence({moveTo(10, Vec2(837.72144f, 463.76358f)), flip(true),
-                                                          moveTo(10, Vec2(979.46014f, 459.77014f)), flip(false)})));
+    fish1 = addSprite(this, "playing scene/bg/fish1.png", {979.46014f, 459.77014f});
+    fish1->runAction(engine::repeatForever(engine::sequence({moveTo(10, Vec2(837.72144f, 463.76358f)), flip(true),
+                                                             moveTo(10, Vec2(979.46014f, 459.77014f)), flip(false)})));
     if (auto bubbles = engine::ParticleSystem::create("playing scene/bubbleparticle.plist")) {
         bubbles->setPosition(5.901642f, 6.003372f);
         bubbles->setScale(0.3f);
-        f1->addChild(bubbles, 3);
+        fish1->addChild(bubbles, 3);
     }
 
     auto f2 = spriteFromFile("playing scene/bg/fish2.png");
@@ -93,38 +87,28 @@ void PlayingScene::settingBackground() {
         engine::repeatForever(engine::sequence({moveTo(10, Vec2(837.72144f, 485.7274f)), flip(false),
                                                 moveTo(10, Vec2(974.398f, 485.7274f)), delayTime(3), flip(true)})));
 
-    auto f3 = spriteFromFile("playing scene/bg/fish3.png");
-    fish3 = f3;
-    f3->setPosition(981.1476f, 517.6749f);
-    addChild(f3, 0);
-    f3->runAction(
+    fish3 = addSprite(this, "playing scene/bg/fish3.png", {981.1476f, 517.6749f});
+    fish3->runAction(
         engine::repeatForever(engine::sequence({delayTime(3), moveTo(10, Vec2(839.4088f, 517.6749f)), flip(true),
                                                 moveTo(10, Vec2(981.1476f, 517.6749f)), flip(false)})));
 }
 
 void PlayingScene::addShelf() {
-    auto s = spriteFromFile("playing scene/bg/shelf/shelf2.png");
-    shelf = s;
-    s->setPosition(visibleSize.width / 2, s->getContentSize().height / 2);
-    addChild(s, 2);
+    // Bottom edge on the bottom of the view: placed by its own height.
+    shelf = addSprite(this, "playing scene/bg/shelf/shelf2.png", {visibleSize.width / 2, 0}, 2);
+    shelf->setPositionY(shelf->getContentSize().height / 2);
 
-    auto front = spriteFromFile("playing scene/bg/shelf/changeShelf.png");
-    changeShelf = front;
-    front->setPosition(visibleSize.width / 2, 319.99994f);
-    addChild(front, 2);
+    changeShelf = addSprite(this, "playing scene/bg/shelf/changeShelf.png", {visibleSize.width / 2, 319.99994f}, 2);
 }
 
 void PlayingScene::addDustbin() {
-    auto bin = spriteFromFile("playing scene/dustBin.png");
-    dustbin = bin;
-    bin->setPosition(51.93358f, 20.970459f);
-    addChild(bin, 5);
+    dustbin = addSprite(this, "playing scene/dustBin.png", {51.93358f, 20.970459f}, 5);
 
     loadSheet("playing scene/cap.plist");
     auto cap = spriteFromFrame("cap1.png");
     cap->setName("dustBinCap");
     cap->setPosition(50.49655f, 93.86209f);
-    bin->addChild(cap);
+    dustbin->addChild(cap);
 }
 
 void PlayingScene::settingPizzaIngredient() {
@@ -191,15 +175,9 @@ void PlayingScene::addPizzaPlate() {
 }
 
 void PlayingScene::addBreadBtns() {
-    auto round = spriteFromFile("playing scene/roundBread.png");
-    roundBreadButton = round;
-    round->setPosition(379.40884f, 55.940872f);
-    shelf->addChild(round);
+    roundBreadButton = addSprite(shelf, "playing scene/roundBread.png", {379.40884f, 55.940872f});
 
-    auto heart = spriteFromFile("playing scene/heartBread.png");
-    heartBreadButton = heart;
-    heart->setPosition(482.33813f, 51.947433f);
-    shelf->addChild(heart);
+    heartBreadButton = addSprite(shelf, "playing scene/heartBread.png", {482.33813f, 51.947433f});
 }
 
 void PlayingScene::addFries() {
@@ -240,40 +218,28 @@ void PlayingScene::addFries() {
         friesPacks.push_back(pack);
     }
 
-    auto g = spriteFromFile("playing scene/fries/grill.png");
-    grill = g;
-    g->setPosition(222.6081f, 48.95076f);
-    shelf->addChild(g, 0);
+    grill = addSprite(shelf, "playing scene/fries/grill.png", {222.6081f, 48.95076f});
 
     loadSheet("playing scene/fries/white_smoke_anim.plist");
     auto smoke = spriteFromFrame("whiteSmoke1.png");
     smoke->setPosition(67.5f, 44.4606f);
     smoke->setName("whiteSmokeAnim");
     smoke->setVisible(false);
-    g->addChild(smoke, 0);
+    grill->addChild(smoke, 0);
     smoke->runAction(engine::repeatForever(animation("whiteSmoke%d.png", 4, 0.06f)));
 
     auto basket = spriteFromFile("playing scene/fries/fries.png");
     basket->setPosition(69.18196f, 19.967163f);
     basket->setName("cookingFries");
-    g->addChild(basket, -1);
+    grill->addChild(basket, -1);
 }
 
 void PlayingScene::addJuiceMachine() {
-    auto back = spriteFromFile("playing scene/juiceMachine/machineBack.png");
-    juiceMachineBack = back;
-    back->setPosition(85.93152f, 274.57956f);
-    addChild(back, 2);
+    juiceMachineBack = addSprite(this, "playing scene/juiceMachine/machineBack.png", {85.93152f, 274.57956f}, 2);
 
-    auto p1 = spriteFromFile("playing scene/juiceMachine/partition1.png");
-    juicePartition1 = p1;
-    p1->setPosition(84.36835f, 291.5206f);
-    back->addChild(p1);
+    juicePartition1 = addSprite(juiceMachineBack, "playing scene/juiceMachine/partition1.png", {84.36835f, 291.5206f});
 
-    auto p2 = spriteFromFile("playing scene/juiceMachine/partition2.png");
-    juicePartition2 = p2;
-    p2->setPosition(150.1756f, 289.5239f);
-    back->addChild(p2);
+    juicePartition2 = addSprite(juiceMachineBack, "playing scene/juiceMachine/partition2.png", {150.1756f, 289.5239f});
 
     struct Fruit {
         engine::Sprite** member;
@@ -305,13 +271,10 @@ void PlayingScene::addJuiceMachine() {
         *f.member = fruit;
         fruit->setPosition(f.position);
         fruit->setName(f.name);
-        back->addChild(fruit);
+        juiceMachineBack->addChild(fruit);
     }
 
-    auto front = spriteFromFile("playing scene/juiceMachine/machineFront.png");
-    juiceMachineFront = front;
-    front->setPosition(85.93149f, 280.56985f);
-    addChild(front, 2);
+    juiceMachineFront = addSprite(this, "playing scene/juiceMachine/machineFront.png", {85.93149f, 280.56985f}, 2);
 
     const std::array<std::pair<engine::Sprite**, Vec2>, 3> lights = {{
         {&bananaJuiceLight, {74.12002f, 253.61584f}},
@@ -323,27 +286,19 @@ void PlayingScene::addJuiceMachine() {
         *member = light;
         light->setPosition(position);
         light->setOpacity(0);
-        front->addChild(light);
+        juiceMachineFront->addChild(light);
     }
 
-    auto banana = spriteFromFile("playing scene/juiceMachine/button.png");
-    bananaJuiceButton = banana;
-    banana->setPosition(72.43268f, 227.65854f);
-    front->addChild(banana);
+    bananaJuiceButton = addSprite(juiceMachineFront, "playing scene/juiceMachine/button.png", {72.43268f, 227.65854f});
     auto bananaLock = spriteFromFile("playing scene/juiceMachine/bnanaJuice/lock.png");
     bananaLock->setPosition(21.93573f, 9.983582f);
     bananaLock->setName("bananaJuiceLock");
-    banana->addChild(bananaLock);
+    bananaJuiceButton->addChild(bananaLock);
 
-    auto orange = spriteFromFile("playing scene/juiceMachine/button.png");
-    orangeJuiceButton = orange;
-    orange->setPosition(129.80313f, 227.65851f);
-    front->addChild(orange);
+    orangeJuiceButton = addSprite(juiceMachineFront, "playing scene/juiceMachine/button.png", {129.80313f, 227.65851f});
 
-    auto strawberry = spriteFromFile("playing scene/juiceMachine/button.png");
-    strawberryJuiceButton = strawberry;
-    strawberry->setPosition(187.17352f, 227.65854f);
-    front->addChild(strawberry);
+    strawberryJuiceButton =
+        addSprite(juiceMachineFront, "playing scene/juiceMachine/button.png", {187.17352f, 227.65854f});
 
     struct Glass {
         JuiceGlass** member;
