@@ -1,4 +1,6 @@
 // The shared current-level record and the progress key.
+#include "game/levels/CurrentLevel.h"
+
 #include <memory>
 
 #include "game/levels/SelectionScene.h"
@@ -19,6 +21,14 @@ const char* const SelectionScene::UNLOCK_LEVEL_NUM = "1";
 void SelectionScene::replaceLevelInfo(LevelInfo* fresh) {
     ownedLevelInfo().reset(fresh);
     levelInfo = fresh;
+}
+
+LevelInfo& currentLevel() {
+    return *SelectionScene::levelInfo;
+}
+
+void replaceCurrentLevel(LevelInfo* fresh) {
+    SelectionScene::replaceLevelInfo(fresh);
 }
 
 }  // namespace game
