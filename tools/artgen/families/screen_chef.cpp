@@ -356,17 +356,28 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
     const Rgb apron = palette::tomato;
 
     dropShadow(cr, X(-12), Y(360), 78, 12, 0.3);
-    // Legs and shoes.
+    // Legs and shoes. Each shoe is the same outline mirrored about its own leg, heel
+    // inside and toe pointing out, so both feet stand under their legs.
     for (int side = -1; side <= 1; side += 2) {
-        roundedRectPath(cr, X(-12 + side * 26) - 13, Y(270), 26, 78, 10);
+        const double legX = X(-12 + side * 26);
+        auto foot = [&](double dx) { return legX + side * dx; };
+        roundedRectPath(cr, legX - 13, Y(270), 26, 78, 10);
         fillShaded(cr, skin, Y(270), Y(348), 3);
-        cairo_move_to(cr, X(-12 + side * 26) - 20, Y(362));
-        cairo_curve_to(cr, X(-12 + side * 26) - 22, Y(338), X(-12 + side * 26) + 4, Y(334),
-                       X(-12 + side * 26) + side * 22, Y(350));
-        cairo_curve_to(cr, X(-12 + side * 26) + side * 30, Y(356), X(-12 + side * 26) + side * 26, Y(364),
-                       X(-12 + side * 26) + side * 14, Y(364));
+        cairo_move_to(cr, foot(-16), Y(364));
+        cairo_curve_to(cr, foot(-20), Y(352), foot(-16), Y(336), foot(0), Y(336));
+        cairo_curve_to(cr, foot(12), Y(336), foot(20), Y(344), foot(26), Y(352));
+        cairo_curve_to(cr, foot(31), Y(357), foot(28), Y(364), foot(20), Y(364));
         cairo_close_path(cr);
         fillShaded(cr, Rgb::hex(0x5B3A29), Y(334), Y(364), 3);
+        // Sole and a shine on the toe cap.
+        cairo_move_to(cr, foot(-15), Y(360));
+        cairo_line_to(cr, foot(22), Y(360));
+        setColour(cr, Rgb::hex(0x3A2418));
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        ellipsePath(cr, foot(14), Y(345), 5, 2.4);
+        setColour(cr, palette::white, 0.35);
+        cairo_fill(cr);
     }
     // Shorts.
     roundedRectPath(cr, X(-72), Y(228), 120, 62, 14);
