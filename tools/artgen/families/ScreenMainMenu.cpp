@@ -2,6 +2,7 @@
 // game's title (eyes as separate pictures behind holes), the spinning pizza play
 // button with its ring, and the more-games and rate-us buttons.
 #include <cmath>
+#include <utility>
 
 #include "core/Output.h"
 #include "families/screen_chef.h"
@@ -96,6 +97,27 @@ void background(Output& out) {
         cairo_arc(cr, fx, roof + 348, 3.5, 0, 2 * M_PI);
         fillOutlined(cr, colours::orange, 1.5);
     }
+    // A calm disc behind the spinning play button (centred at (300.35, 247.61) on
+    // screen, ring 78 units in radius), so that it does not turn over the busy window.
+    {
+        const double px = 300.35, py = flipY(kScreenH, 247.61), pr = 90;
+        cairo_arc(cr, px, py + 5, pr + 2, 0, 2 * M_PI);
+        setColour(cr, palette::shadow, 0.22);
+        cairo_fill(cr);
+        cairo_arc(cr, px, py, pr, 0, 2 * M_PI);
+        cairo_pattern_t* g = cairo_pattern_create_radial(px, py - 20, 10, px, py, pr);
+        const Rgb in = palette::cream.shade(0.5), edge = Rgb::hex(0xFFE3A6);
+        cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, edge.r, edge.g, edge.b);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        strokeOutline(cr, 3.5);
+        cairo_arc(cr, px, py, pr - 7, 0, 2 * M_PI);
+        setColour(cr, Rgb::hex(0xF2B45C), 0.6);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
     // Sidewalk and props.
     sidewalk(cr, 566, kScreenW, kScreenH);
     pottedPlant(cr, 86, 600, 90);
@@ -149,58 +171,91 @@ void character(Output& out) {
     }
 }
 
+// A triangle pointing along +x with its centroid at (cx, cy) and circumradius r,
+// corners rounded by `round`.
+void playTrianglePath(cairo_t* cr, double cx, double cy, double r, double round) {
+    double px[3], py[3];
+    for (int i = 0; i < 3; ++i) {
+        const double a = i * 2 * M_PI / 3;
+        px[i] = cx + r * std::cos(a);
+        py[i] = cy + r * std::sin(a);
+    }
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 3; ++i) {
+        const int prev = (i + 2) % 3, next = (i + 1) % 3;
+        auto toward = [&](int other, double d) {
+            const double dx = px[other] - px[i], dy = py[other] - py[i], len = std::hypot(dx, dy);
+            return std::pair<double, double>{px[i] + dx / len * d, py[i] + dy / len * d};
+        };
+        const auto in = toward(prev, round), out = toward(next, round);
+        if (i == 0)
+            cairo_move_to(cr, in.first, in.second);
+        else
+            cairo_line_to(cr, in.first, in.second);
+        cairo_curve_to(cr, px[i], py[i], px[i], py[i], out.first, out.second);
+    }
+    cairo_close_path(cr);
+}
+
 void playButton(Output& out) {
-    // The button turns all the time, so it carries nothing that points one way: a pizza in
-    // a red badge rim that reads "PLAY" three times round, whichever way up it is.
-    // 91 x 108 so that the ring child sits at its centre.
+    // The button and its ring turn all the time, so the button carries a symbol rather
+    // than a word: a pizza slice shaped as the play triangle, on a round tomato badge.
+    // Every shading is concentric (no drop shadow or gloss offset to one side), so the
+    // turning shows only in the slice. 91 x 108 so that the ring child sits at its centre.
     Image img(91, 108);
     cairo_t* cr = img.cr();
-    const double cx = 45.5, cy = 54, rOut = 43.5, rIn = 27;
-    cairo_arc(cr, cx, cy + 3, 44, 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 0.2, 0.05, 0, 0.3);
-    cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    const double cx = 45.5, cy = 54, rOut = 43;
+    glow(cr, cx, cy, 45.5, Rgb(0.25, 0.08, 0), 0.35);
+    // A sauce-red face edged with a cream line, bright against the gold ring behind.
     cairo_arc(cr, cx, cy, rOut, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, rIn, 0, 2 * M_PI);
-    fillShaded(cr, palette::tomato, cy - rOut, cy + rOut, 3);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_arc(cr, cx, cy, rOut - 3.5, 0, 2 * M_PI);
-    setColour(cr, palette::white, 0.35);
-    cairo_set_line_width(cr, 1.2);
+    cairo_pattern_t* face = cairo_pattern_create_radial(cx, cy, 6, cx, cy, rOut);
+    const Rgb faceIn = palette::tomato.shade(0.25), faceOut = palette::tomato.shade(-0.2);
+    cairo_pattern_add_color_stop_rgb(face, 0, faceIn.r, faceIn.g, faceIn.b);
+    cairo_pattern_add_color_stop_rgb(face, 1, faceOut.r, faceOut.g, faceOut.b);
+    cairo_set_source(cr, face);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(face);
+    strokeOutline(cr, 3);
+    cairo_arc(cr, cx, cy, rOut - 5, 0, 2 * M_PI);
+    setColour(cr, palette::cream, 0.9);
+    cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
-    PizzaLook look;
-    look.topping = 9;
-    look.seed = 2;
-    drawPizza(cr, cx, cy, rIn - 1, look);
-    cairo_arc(cr, cx, cy, rIn - 1, 0, 2 * M_PI);
-    strokeOutline(cr, 2.5);
-    gloss(cr, cx - 20, cy - 24, 40, 14, 0.4);
-    // The word round the rim, letters standing outwards, a star between the words.
-    const std::string word = "PLAY";
-    const double size = 14.5, textR = (rOut + rIn) / 2 + 0.5, gap = 1.2;
-    std::vector<double> widths;
-    double total = 0;
-    for (char ch : word) {
-        widths.push_back(measureText(std::string(1, ch), Font::Button, size).width);
-        total += widths.back();
+    // The slice: centroid on the centre so it turns in place; a white sticker edge keeps
+    // its outline clear against the red.
+    const double tr = 33, round = 6.5;
+    playTrianglePath(cr, cx, cy, tr + 3.5, round + 1.5);
+    setColour(cr, palette::outline);
+    cairo_fill(cr);
+    playTrianglePath(cr, cx, cy, tr + 1.5, round + 1);
+    setColour(cr, palette::cream.shade(0.5));
+    cairo_fill(cr);
+    playTrianglePath(cr, cx, cy, tr - 1.5, round);
+    cairo_path_t* slice = cairo_copy_path(cr);
+    fillGradient(cr, cy - tr, cy + tr, Rgb::hex(0xFFE27A), Rgb::hex(0xFFBE2E));
+    cairo_save(cr);
+    cairo_append_path(cr, slice);
+    cairo_clip(cr);
+    // Crust along the flat back edge, pepperoni on the cheese.
+    const double backX = cx - (tr - 1.5) / 2;
+    cairo_rectangle(cr, backX - 4, cy - tr, 9.5, 2 * tr);
+    fillGradient(cr, cy - tr, cy + tr, palette::crust.shade(0.2), palette::crust.shade(-0.15));
+    cairo_move_to(cr, backX + 5.5, cy - tr);
+    cairo_line_to(cr, backX + 5.5, cy + tr);
+    setColour(cr, palette::outline, 0.8);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    const double dots[3][3] = {{cx + 1, cy - 9, 5.6}, {cx + 1, cy + 9, 5.6}, {cx + 14.5, cy, 4.5}};
+    for (const auto& d : dots) {
+        cairo_arc(cr, d[0], d[1], d[2], 0, 2 * M_PI);
+        fillOutlined(cr, Rgb::hex(0xD8362A), 1.4);
+        cairo_arc(cr, d[0] - d[2] * 0.3, d[1] - d[2] * 0.3, d[2] * 0.3, 0, 2 * M_PI);
+        setColour(cr, palette::white, 0.45);
+        cairo_fill(cr);
     }
-    total += gap * (word.size() - 1);
-    for (int g = 0; g < 3; ++g) {
-        const double mid = -M_PI / 2 + g * 2 * M_PI / 3;
-        double along = -total / 2;
-        for (size_t i = 0; i < word.size(); ++i) {
-            const double a = mid + (along + widths[i] / 2) / textR;
-            cairo_save(cr);
-            cairo_translate(cr, cx + std::cos(a) * textR, cy + std::sin(a) * textR);
-            cairo_rotate(cr, a + M_PI / 2);
-            drawText(cr, std::string(1, word[i]), Font::Button, size, 0, 0, palette::white, palette::outline, 2.6);
-            cairo_restore(cr);
-            along += widths[i] + gap;
-        }
-        const double sa = mid + M_PI / 3;
-        drawStar(cr, cx + std::cos(sa) * textR, cy + std::sin(sa) * textR, 5.2, palette::cheese, sa + M_PI / 2, 1.6);
-    }
+    cairo_restore(cr);
+    cairo_append_path(cr, slice);
+    strokeOutline(cr, 2.2);
+    cairo_path_destroy(slice);
     out.png("main scene/play.png", img);
 }
 
