@@ -89,6 +89,25 @@ Image grill() {
     return img;
 }
 
+// Fries colours: raw potato is pale cream, cooked fries are golden brown with darker
+// tips, so that the basket shows at a glance whether a batch is done.
+struct FryLook {
+    Rgb light, dark, tip;
+};
+constexpr FryLook rawFry{Rgb::hex(0xFAF2D6), Rgb::hex(0xE3D4A8), Rgb::hex(0xEDE0B8)};
+constexpr FryLook cookedFry{Rgb::hex(0xF2B24A), Rgb::hex(0xC9781E), Rgb::hex(0x8E4A14)};
+
+// One fry stick of width w and length len, top end at the origin.
+void fryStick(cairo_t* cr, double w, double len, const FryLook& look, double outline) {
+    roundedRectPath(cr, -w / 2, 0, w, len, 1.5);
+    setLinear(cr, -w / 2, 0, w / 2, 0, {{0, look.light}, {0.6, look.light.mix(look.dark, 0.4)}, {1, look.dark}});
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, outline);
+    roundedRectPath(cr, -w / 2, 0, w, 4, 1.5);
+    setColour(cr, look.tip);
+    cairo_fill(cr);
+}
+
 // The wire basket in hot oil, seen through the fryer's window.
 Image basket(bool cooked) {
     Image img = childPicture(L::basketW, L::basketH, GH, L::basket.x, L::basket.y);
@@ -96,16 +115,13 @@ Image basket(bool cooked) {
     const auto& win = L::grillWindow;
     const double x0 = L::basket.x - L::basketW / 2.0, top = up(GH, L::basket.y + L::basketH / 2.0);
     const double bottom = top + L::basketH;
-    // Oil.
+    // Oil, the same amber with either batch: only the fries change colour.
     cairo_rectangle(cr, x0, top, L::basketW, L::basketH);
-    setLinear(
-        cr, 0, top, 0, bottom,
-        {{0, Rgb::hex(0x6B3A14)}, {0.45, cooked ? Rgb::hex(0xE08A1E) : Rgb::hex(0xD9A33A)}, {1, Rgb::hex(0xB86A14)}});
+    setLinear(cr, 0, top, 0, bottom, {{0, Rgb::hex(0x5A2E10)}, {0.45, Rgb::hex(0xB8741E)}, {1, Rgb::hex(0x7A4412)}});
     cairo_fill(cr);
     // Fries standing in the basket.
     Noise n(cooked ? 41 : 43);
-    const Rgb fry = cooked ? Rgb::hex(0xF2B43A) : Rgb::hex(0xFBE7A6);
-    const Rgb tip = cooked ? Rgb::hex(0xB8661E) : Rgb::hex(0xE8CF86);
+    const FryLook& look = cooked ? cookedFry : rawFry;
     const double basketTop = up(GH, win.y1) + 9;
     for (int i = 0; i < 15; ++i) {
         const double fx = win.x0 + 8 + i * 3.8 + n.range(-1, 1), ftop = basketTop - n.range(2, 9);
@@ -113,13 +129,7 @@ Image basket(bool cooked) {
         cairo_save(cr);
         cairo_translate(cr, fx, ftop);
         cairo_rotate(cr, a);
-        roundedRectPath(cr, -2.6, 0, 5.2, 26, 1.5);
-        setLinear(cr, -2.6, 0, 2.6, 0, {{0, fry.shade(0.25)}, {1, fry.shade(-0.08)}});
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, 1.0);
-        roundedRectPath(cr, -2.6, 0, 5.2, 4, 1.5);
-        setColour(cr, tip);
-        cairo_fill(cr);
+        fryStick(cr, 5.2, 26, look, 1.0);
         cairo_restore(cr);
     }
     // Wire basket front.
@@ -140,46 +150,97 @@ Image basket(bool cooked) {
     cairo_move_to(cr, bx0 - 2, by0);
     cairo_line_to(cr, bx1 + 2, by0);
     strokeColour(cr, palette::steel.shade(0.3), 2.4);
-    // Oil bubbles round the basket.
-    for (int i = 0; i < 9; ++i) {
-        cairo_arc(cr, n.range(win.x0 + 2, win.x1 - 2), n.range(by0 + 4, by1), n.range(1, 2.2), 0, 2 * M_PI);
-        strokeColour(cr, palette::cream, 0.9, 0.8);
-    }
     return img;
 }
 
-// Smoke puffs over the fryer; four frames loop seamlessly while it cooks.
+// The frying animation over the fryer, four frames that loop: the oil boiling in the
+// window, the flame button glowing, and a dense cloud of steam billowing out of the vents
+// and over the cabinet. The fryer's top edge is the worktop's near edge and everything
+// above it lies under the worktop picture, so the steam spreads sideways over the
+// cabinet and the ledge instead of rising, and fades before it reaches that edge.
+constexpr int steamW = 196, steamH = 92;
+
 Image smoke(int frame) {
-    Image img = childPicture(L::smokeW, L::smokeH, GH, L::smoke.x, L::smoke.y);
+    Image img = childPicture(steamW, steamH, GH, L::smoke.x, L::smoke.y);
     cairo_t* cr = img.cr();
-    // Puffs rise from the window and are gone before the fryer's top edge: everything
-    // above it lies under the worktop picture.
-    const double baseY = up(GH, 24), rise = 17;
-    const double xs[5] = {-22, 4, 24, -8, 14};
+    const double phase = frame / 4.0;
+    const auto& win = L::grillWindow;
+    const double wx = win.x0, wy = up(GH, win.y1), ww = win.w(), wh = win.h();
+    // Boiling oil: bubbles rise through the window and burst at the surface.
+    cairo_save(cr);
+    roundedRectPath(cr, wx, wy, ww, wh, 7);
+    cairo_clip(cr);
+    Noise n(59);
+    for (int k = 0; k < 14; ++k) {
+        const double bx = wx + 4 + n.range(0, ww - 8), rate = n.range(0, 1);
+        const double t = std::fmod(rate + phase, 1.0);
+        const double by = wy + wh - 2 - t * (wh - 6), r = 1.2 + t * 2.2;
+        cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
+        setColour(cr, palette::white, 0.25 + 0.45 * t);
+        cairo_fill_preserve(cr);
+        strokeColour(cr, Rgb::hex(0xFFE6A8), 1.0, 0.9);
+    }
+    // Splashes and sparkles of hot oil at the surface.
+    for (int k = 0; k < 3; ++k) {
+        const double sx = wx + 12 + std::fmod(k * 23 + frame * 17, ww - 24), sy = wy + 4;
+        for (int ray = 0; ray < 4; ++ray) {
+            const double a = -M_PI / 2 + (ray - 1.5) * 0.45;
+            cairo_move_to(cr, sx + std::cos(a) * 2, sy + std::sin(a) * 2 + 3);
+            cairo_line_to(cr, sx + std::cos(a) * 6, sy + std::sin(a) * 6 + 3);
+        }
+        strokeColour(cr, palette::white, 1.4, 0.85);
+    }
+    cairo_restore(cr);
+    // The flame button glows while the fryer is on.
+    glow(cr, L::grillW - 18, up(GH, 23), 20, colour::fireOrange, 0.45 + 0.25 * std::sin(phase * 2 * M_PI));
+    // Steam: puffs rise out of the oil, are turned aside by the worktop's edge above the
+    // fryer and roll out over the cabinet to both sides, growing and thinning out;
+    // staggered phases keep the cloud full in every frame. All outlines go first and all
+    // fills over them, so that overlapping puffs read as one cloud.
+    struct Puff {
+        double x, y, r, alpha;
+        int seed;
+    };
+    std::vector<Puff> cloud;
+    const double srcY = wy + wh * 0.6, ceiling = 18;
+    const int puffs = 14;
+    for (int k = 0; k < puffs; ++k) {
+        const double t = std::fmod(double(k) / puffs + phase, 1.0);
+        const double side = (k % 2) ? 1.0 : -1.0;
+        const double startX = wx + ww / 2 + side * (3 + (k % 3) * 9);
+        const double reach = ww / 2 + 24 + (k % 4) * 7;
+        const double x = startX + side * std::pow(t, 1.2) * reach + std::sin((t + k) * 2 * M_PI) * 2;
+        const double y = ceiling + (srcY - ceiling) * std::pow(1 - std::min(1.0, t * 1.7), 2);
+        const double r = 7 + t * 6;
+        const double alpha = t < 0.1 ? t / 0.1 : 1 - std::pow((t - 0.1) / 0.9, 2.2);
+        cloud.push_back({x, y, r, alpha, k});
+    }
+    // A bank of steam that stays over the vents, churning from frame to frame.
     for (int k = 0; k < 5; ++k) {
-        const double t = std::fmod(k / 5.0 + frame / 4.0, 1.0);
-        const double cx = L::smoke.x + xs[k] + std::sin((t + k) * 2 * M_PI) * 3;
-        const double cy = baseY - t * rise;
-        const double r = 7 + t * 7;
-        const double a = 0.8 * (t < 0.15 ? t / 0.15 : 1 - (t - 0.15) / 0.85);
-        // One puff of three lobes, filled as one shape: white on top, a cool grey underneath
-        // and a soft rim, so that it still reads over the fryer's pale steel.
-        auto puff = [&] {
-            for (int b = 0; b < 3; ++b) {
-                const double ox = (b - 1) * r * 0.55, oy = (b == 1 ? -r * 0.35 : 0);
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, cx + ox, cy + oy, r * (b == 1 ? 0.8 : 0.62), 0, 2 * M_PI);
-            }
-        };
+        const double t = std::fmod(k * 0.37 + phase, 1.0);
+        cloud.push_back({wx + 6 + k * (ww - 12) / 4, ceiling + 1 + std::sin(t * 2 * M_PI) * 1.5,
+                         8.5 + 1.5 * std::sin((t + 0.25) * 2 * M_PI), 0.9, puffs + k});
+    }
+    auto puffPath = [&](const Puff& p) {
+        for (int b = 0; b < 4; ++b) {
+            const double ang = b * M_PI / 2 + p.seed;
+            const double ox = std::cos(ang) * p.r * 0.45, oy = std::sin(ang) * p.r * 0.25 - (b == 3 ? p.r * 0.15 : 0);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, p.x + ox, p.y + oy, p.r * (b == 3 ? 0.75 : 0.6), 0, 2 * M_PI);
+        }
+    };
+    for (const Puff& p : cloud) {
+        puffPath(p);
+        strokeColour(cr, Rgb::hex(0x6F7E8A), 3.0, 0.75 * p.alpha);
+    }
+    for (const Puff& p : cloud) {
         cairo_push_group(cr);
-        puff();
-        strokeColour(cr, colour::steelDark.shade(-0.2), 2.4, 0.75);
-        puff();
-        setLinear(cr, 0, cy - r, 0, cy + r * 0.6,
-                  {{0, palette::white}, {0.55, Rgb::hex(0xF2F5F8)}, {1, Rgb::hex(0xC3CCD6)}});
+        puffPath(p);
+        setLinear(cr, 0, p.y - p.r, 0, p.y + p.r * 0.7,
+                  {{0, palette::white}, {0.5, Rgb::hex(0xF4F7FA)}, {1, Rgb::hex(0xC4CFD8)}});
         cairo_fill(cr);
         cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, a);
+        cairo_paint_with_alpha(cr, std::min(1.0, p.alpha * 1.25));
     }
     return img;
 }
@@ -196,10 +257,7 @@ Image friesPack() {
         cairo_save(cr);
         cairo_translate(cr, fx, ftop);
         cairo_rotate(cr, a);
-        roundedRectPath(cr, -2.8, 0, 5.6, 30, 1.5);
-        setLinear(cr, -2.8, 0, 2.8, 0, {{0, Rgb::hex(0xFFD75A)}, {1, Rgb::hex(0xF0AA2A)}});
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, 1.2);
+        fryStick(cr, 5.6, 30, cookedFry, 1.2);
         cairo_restore(cr);
     }
     // Carton: wider at the top, with a scooped front.
