@@ -208,10 +208,13 @@ void drawGratedCheese(cairo_t* cr, const PizzaShape& s) {
 
 void drawToppingScatter(cairo_t* cr, const PizzaShape& s, int topping, double bake, bool sparse) {
     const ScatterRule rule = scatterRule(topping);
-    // An order picture is only 48 units across: three big pieces read at a glance where
-    // a scatter of small ones turns into noise.
-    const int count = sparse ? 3 : rule.count;
-    const double size = sparse ? s.r * std::min(0.76, rule.size * 1.9) : s.r * rule.size;
+    // An order picture is only 48 units across: four big pieces read at a glance where a
+    // scatter of small ones turns into noise. A curled shrimp reads only larger still, so
+    // seafood shows two.
+    const bool pair = sparse && topping == 5;
+    const int count = sparse ? (pair ? 2 : 4) : rule.count;
+    const double size =
+        pair ? s.r * (s.heart ? 0.86 : 0.96) : (sparse ? s.r * std::min(0.76, rule.size * 1.9) : s.r * rule.size);
     const double reach = sparse ? 0.42 : 0.64;
     // A piece may sit only where all of it stays on the cheese, clear of the crust.
     const double m = size * 0.42;
@@ -220,7 +223,15 @@ void drawToppingScatter(cairo_t* cr, const PizzaShape& s, int topping, double ba
                insidePizza(s, 0.8, x, y - m) && insidePizza(s, 0.8, x, y + m);
     };
     std::vector<PieceSpot> spots;
-    if (sparse) {
+    if (pair) {
+        // Two pieces curled the same way: one above the other on a round pizza, one in
+        // each lobe of a heart.
+        const double r = s.r;
+        if (s.heart)
+            spots = {{s.cx - 0.39 * r, s.cy - 0.12 * r, 0.1, 1}, {s.cx + 0.39 * r, s.cy - 0.12 * r, 0.1, 2}};
+        else
+            spots = {{s.cx - 0.16 * r, s.cy - 0.37 * r, 0.25, 1}, {s.cx + 0.16 * r, s.cy + 0.35 * r, 0.25, 2}};
+    } else if (sparse) {
         // Four pieces on a loose grid, each whole and clear of the others.
         const double dy = s.heart ? -0.08 * s.r : 0, r = s.r;
         spots = {{s.cx - 0.37 * r, s.cy - 0.3 * r + dy, -0.5, 1},

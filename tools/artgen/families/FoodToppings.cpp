@@ -117,7 +117,7 @@ void pineappleChunk(const Piece& k, unsigned v) {
     };
     sector(ri, ro);
     cairo_path_t* chunk = cairo_copy_path(cr);
-    k.lit(Rgb::hex(0xFFD23F), -8, 5, 0.3);
+    k.lit(Rgb::hex(0xFFC21F), -8, 5, 0.3);
     cairo_save(cr);
     cairo_append_path(cr, chunk);
     cairo_clip(cr);
@@ -126,7 +126,7 @@ void pineappleChunk(const Piece& k, unsigned v) {
     setColour(cr, k.c(Rgb::hex(0xFFF2B3)), 0.9);
     cairo_fill(cr);
     sector(ro - 2.2, ro + 1);
-    setColour(cr, k.c(Rgb::hex(0xE9A21B)), 0.85);
+    setColour(cr, k.c(Rgb::hex(0xE08A0E)), 0.9);
     cairo_fill(cr);
     for (double a : {-0.6, -0.2, 0.2, 0.6}) {
         const double t = -M_PI / 2 + a * span;
@@ -216,33 +216,60 @@ void candySweet(const Piece& k, unsigned v) {
     highlight(cr, -2.4, -2.4, 2.2, 1.4, 0.7);
 }
 
+// A plump cooked shrimp curled into a C: coral shell crossed by white bands, a fan
+// tail and a dark eye. The bands and the open C are what tell it apart when small.
 void shrimpCurl(const Piece& k, unsigned v) {
     cairo_t* cr = k.cr;
-    const double a0 = M_PI * 0.92 + 0.12 * (v % 2), sweep = M_PI * 1.3;
-    const int steps = 24;
-    auto mid = [&](double t) { return 4.9 - 1.0 * t; };
-    auto thick = [&](double t) { return 8.2 * (1 - 0.5 * t); };
+    const double a0 = M_PI * 0.85 + 0.1 * (v % 2), sweep = M_PI * 1.3;
+    const int steps = 28;
+    // Centre line and thickness of the body from the head (t = 0) to the tail (t = 1).
+    auto mid = [&](double t) { return 6.3 - 1.1 * t; };
+    auto thick = [&](double t) { return 6.4 * (1 - 0.45 * t); };
     auto at = [&](double t, double r) {
         const double a = a0 + sweep * t;
-        return std::pair<double, double>{0.6 + std::cos(a) * r, 0.2 + std::sin(a) * r};
+        return std::pair<double, double>{0.3 + std::cos(a) * r, 0.3 + std::sin(a) * r};
     };
-    // Tail fan at the thin end, under the body.
+    const Rgb shell = Rgb::hex(0xFF7448), tail = Rgb::hex(0xF2572F);
+    // Tail fan at the thin end, under the body: two lobes spread from the tip.
     {
-        const auto tip = at(1.0, mid(1.0));
         const double a = a0 + sweep;
-        const double tx = -std::sin(a), ty = std::cos(a);  // direction of travel
-        const double nx = std::cos(a), ny = std::sin(a);
-        for (int s : {-1, 1}) {
-            cairo_move_to(cr, tip.first, tip.second);
-            cairo_line_to(cr, tip.first + tx * 6.4 + nx * s * 4.6, tip.second + ty * 6.4 + ny * s * 4.6);
-            cairo_curve_to(cr, tip.first + tx * 6.0 + nx * s * 1.8, tip.second + ty * 6.0 + ny * s * 1.8,
-                           tip.first + tx * 4.4, tip.second + ty * 4.4, tip.first + tx * 4.0 + nx * s * 0.2,
-                           tip.second + ty * 4.0 + ny * s * 0.2);
-            cairo_close_path(cr);
-            k.lit(Rgb::hex(0xF2542D), -8, 8);
+        const auto tip = at(1.0, mid(1.0));
+        const double dir = std::atan2(std::cos(a), -std::sin(a));  // direction of travel
+        for (int side : {-1, 1}) {
+            cairo_save(cr);
+            cairo_translate(cr, tip.first, tip.second);
+            cairo_rotate(cr, dir + side * 0.6);
+            ellipsePath(cr, 2.6, 0, 3.1, 1.8);
+            cairo_restore(cr);
+            k.lit(tail, -8, 8);
         }
     }
-    cairo_new_sub_path(cr);
+    auto body = [&] {
+        cairo_new_sub_path(cr);
+        for (int i = 0; i <= steps; ++i) {
+            const double t = double(i) / steps;
+            const auto p = at(t, mid(t) + thick(t) / 2);
+            if (i == 0)
+                cairo_move_to(cr, p.first, p.second);
+            else
+                cairo_line_to(cr, p.first, p.second);
+        }
+        for (int i = steps; i >= 0; --i) {
+            const double t = double(i) / steps;
+            const auto p = at(t, mid(t) - thick(t) / 2);
+            cairo_line_to(cr, p.first, p.second);
+        }
+        // The head end is rounded.
+        const auto head = at(0, mid(0));
+        cairo_arc(cr, head.first, head.second, thick(0) / 2, a0 + M_PI, a0 + 2 * M_PI);
+        cairo_close_path(cr);
+    };
+    body();
+    k.round(shell, 0.3, 0.3, 9);
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    // A deeper shade along the outer back, then the white bands across the shell.
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;
         const auto p = at(t, mid(t) + thick(t) / 2);
@@ -251,47 +278,31 @@ void shrimpCurl(const Piece& k, unsigned v) {
         else
             cairo_line_to(cr, p.first, p.second);
     }
-    for (int i = steps; i >= 0; --i) {
-        const double t = double(i) / steps;
-        const auto p = at(t, mid(t) - thick(t) / 2);
-        cairo_line_to(cr, p.first, p.second);
-    }
-    cairo_close_path(cr);
-    cairo_path_t* body = cairo_copy_path(cr);
-    k.round(Rgb::hex(0xFF8758), 0.8, 0.8, 8);
-    cairo_save(cr);
-    cairo_append_path(cr, body);
-    cairo_clip(cr);
-    // Pale belly along the inside of the curl, then the shell segments across.
-    for (int i = 0; i <= steps; ++i) {
-        const double t = double(i) / steps;
-        const auto p = at(t, mid(t) - thick(t) / 2 + 0.6);
-        if (i == 0)
-            cairo_move_to(cr, p.first, p.second);
-        else
-            cairo_line_to(cr, p.first, p.second);
-    }
-    k.line(Rgb::hex(0xFFE1CC), 2.2, 0.9);
-    for (double t : {0.22, 0.42, 0.62, 0.8}) {
-        const auto p0 = at(t, mid(t) - thick(t) / 2);
-        const auto p1 = at(t + 0.05, mid(t) + thick(t) / 2 + 1);
+    k.line(tail, 2.2, 0.75);
+    for (double t : {0.24, 0.44, 0.63, 0.81}) {
+        const auto p0 = at(t, mid(t) - thick(t) / 2 - 1);
+        const auto p1 = at(t, mid(t) + thick(t) / 2 + 1);
         cairo_move_to(cr, p0.first, p0.second);
         cairo_line_to(cr, p1.first, p1.second);
     }
-    k.line(Rgb::hex(0xD9502C), 0.9, 0.85);
+    k.line(palette::white, 1.9, 0.95);
     cairo_restore(cr);
-    cairo_append_path(cr, body);
+    body();
     k.line(palette::outline, k.lw);
-    cairo_path_destroy(body);
-    const auto h = at(0.3, mid(0.3) + 1.2);
-    highlight(cr, h.first, h.second, 1.8, 1.8, 0.6);
+    // The eye on the head.
+    const auto eye = at(0.02, mid(0.02) + 0.4);
+    cairo_arc(cr, eye.first, eye.second, 1.2, 0, 2 * M_PI);
+    setColour(cr, palette::outline);
+    cairo_fill(cr);
+    const auto h = at(0.34, mid(0.34) + 1.2);
+    highlight(cr, h.first, h.second, 1.6, 1.6, 0.55);
 }
 
 void amlaBerry(const Piece& k, unsigned v) {
     cairo_t* cr = k.cr;
     const double r = 7.3 + 0.3 * (v % 3);
     cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    k.round(Rgb::hex(0xB4D65E), 0, 0, r);
+    k.round(Rgb::hex(0x98CC44), 0, 0, r);
     // Faint segment lines running over the berry.
     cairo_save(cr);
     cairo_arc(cr, 0, 0, r - 0.5, 0, 2 * M_PI);
@@ -299,7 +310,7 @@ void amlaBerry(const Piece& k, unsigned v) {
     for (double rx : {2.6, 5.6}) {
         ellipsePath(cr, 0, 0, rx, r);
     }
-    k.line(Rgb::hex(0x86AE33), 0.8, 0.6);
+    k.line(Rgb::hex(0x5F9426), 0.9, 0.7);
     cairo_restore(cr);
     highlight(cr, -2.6, -3.0, 2.6, 2.0, 0.75);
     cairo_arc(cr, 0.4, -r + 1.2, 1.0, 0, 2 * M_PI);
@@ -356,7 +367,7 @@ void mushroomSlice(const Piece& k, unsigned v) {
     // Brown skin over the cap, darker gills under it.
     cairo_move_to(cr, -9.6, 0.8);
     cairo_curve_to(cr, -9.8, -9.2, 9.8, -9.2, 9.6, 0.8);
-    k.line(Rgb::hex(0x9B6A43), 3.6);
+    k.line(Rgb::hex(0x8E5E3A), 5.2);
     cairo_move_to(cr, -8.6, 0.2);
     cairo_curve_to(cr, -6.5, 1.6, -4.5, 1.0, -sw, 1.8);
     cairo_move_to(cr, 8.6, 0.2);
