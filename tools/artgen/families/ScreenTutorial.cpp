@@ -343,25 +343,35 @@ void page6(Image& img) {
     wall(cr);
     header(cr, 6, "Serve the Customers");
     beginCard(cr);
-    customerAtCounter(cr, 760, 6);
+    customerAtCounter(cr, 790, 6);
     cairo_rectangle(cr, 0, kCounterTop, kW, 14);
     fillShaded(cr, palette::cream, kCounterTop, kCounterTop + 14, 3);
-    // The order bubble: what is still to bring.
-    drawBubble(cr, 750, 132, 150, 100, 770, 250);
-    kitchenPizza(cr, 792, 182, 28, Stage::Baked, 9, false, true);
-    drawFriesPack(cr, 860, 190, 62);
-    // Ready items: the pizza is on its way from the oven over to the customer.
+    // Ready items: the pizza is carried from the oven to the customer's order bubble.
     drawOven(cr, 140, kFloor - 100, 116, 200, false, false);
     drawFriesPack(cr, 270, kFloor - 50, 100);
     drawJuiceGlass(cr, 370, kFloor - 44, 84, Rgb::hex(0xEE4466), 0.9);
-    dashedArrow(cr, 190, 250, 690, 300, -110, palette::white);
-    kitchenPizza(cr, 520, 232, 52, Stage::Baked, 9);
     // Coins fly from a completed order.
-    drawCoin(cr, 640, 320, 17);
-    drawCoin(cr, 672, 346, 14);
-    captionText(cr, "+45", Font::Button, 30, 652, 372, palette::cheese, 2.5);
+    drawCoin(cr, 520, 330, 17);
+    drawCoin(cr, 552, 356, 14);
+    captionText(cr, "+45", Font::Button, 30, 520, 372, palette::cheese, 2.5);
+    // The order bubble, grown and glowing while the item is held over it: the bubble,
+    // not the customer, is where a delivery lands.
+    const double bx = 716, by = 136, bw = 176, bh = 112;
+    glow(cr, bx + bw / 2, by + bh / 2, 130, Rgb::hex(0xFFE27A), 0.9);
+    drawBubble(cr, bx, by, bw, bh, 790, 262);
+    roundedRectPath(cr, bx + 8, by + 8, bw - 16, bh - 16, 26);
+    setColour(cr, Rgb::hex(0xFFC93C));
+    cairo_set_line_width(cr, 4);
+    const double dash[] = {10, 8};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    kitchenPizza(cr, 772, 190, 32, Stage::Baked, 9, false, true);
+    drawFriesPack(cr, 850, 198, 70);
+    dashedArrow(cr, 200, 262, 604, 222, -40, palette::white);
+    kitchenPizza(cr, 672, 206, 46, Stage::Baked, 9);
     endCard(cr);
-    drawHand(cr, 532, 246, 60, -0.4);
+    drawHand(cr, 684, 222, 60, -0.4);
     // A tiny top bar: time running out, customers served.
     roundedRectPath(cr, 108, 134, 330, 44, 22);
     fillShaded(cr, Rgb::hex(0x5A3A26), 134, 178, 3);
@@ -371,7 +381,7 @@ void page6(Image& img) {
     drawClock(cr, 136, 156, 20);
     captionText(cr, "3 / 5", Font::Button, 22, 382, 156, palette::white, 2);
     caption(cr,
-            {"Drag each item onto the customer who ordered it.", "Serve enough customers before the time runs out!"});
+            {"Drag each item onto the customer's order bubble.", "Serve enough customers before the time runs out!"});
     pageDots(cr, 6);
 }
 
