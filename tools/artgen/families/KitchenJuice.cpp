@@ -1,6 +1,7 @@
 // The juice machine: its body (back with the fruit chambers, partitions, front with the
 // window, buttons and lamps), the fruit spinning in the chambers, and the glass with the
 // seventeen frames of each juice filling it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,10 +42,21 @@ double backY(double frontLocalY) {
     return up(MH, frontLocalY + L::backToFront);
 }
 
+// The machine's own outline inside its picture. The picture's left edge lies 24 units
+// off screen, so the body starts a few units further in for its outline to show. Its
+// top is stepped: the sign stands over the banana and orange chambers only, and over the
+// strawberry chamber the body ends just above the window, clear of the widest part of
+// the head of the customer standing at counter place 1.
+constexpr double bodyLeft = 29;
+constexpr double signRight = 160;
+// The fruit window and the bay, moved in from the left with the body.
+constexpr L::Box fruitWindow{36, L::machineWindow.y0, L::machineWindow.x1, L::machineWindow.y1};
+constexpr L::Box dispenseBay{34, L::machineBay.y0, L::machineBay.x1, L::machineBay.y1};
+
 Image machineBack() {
     Image img(L::machineW, L::machineH);
     cairo_t* cr = img.cr();
-    const auto& win = L::machineWindow;
+    const auto& win = fruitWindow;
     const double top = backY(win.y1) - 6, bottom = backY(win.y0) + 6;
     const Fruit order[3] = {Fruit::Banana, Fruit::Orange, Fruit::Strawberry};
     const double edges[4] = {win.x0 - 6, L::partition1.x, L::partition2.x, win.x1 + 6};
@@ -99,12 +111,17 @@ void nozzle(cairo_t* cr, double cx, double topY) {
     cairo_fill(cr);
 }
 
-// The machine's outline: straight left side, the upper tank ending at xu, a rounded
-// shoulder at stepY out to the wider base ending at x1.
-void machineBodyPath(cairo_t* cr, double x0, double xu, double x1, double top, double stepY, double bottom, double r) {
+// The machine's outline: straight left side, the sign's top out to xs, a rounded step
+// down to stepTop, the upper tank ending at xu, a rounded shoulder at stepY out to the
+// wider base ending at x1.
+void machineBodyPath(cairo_t* cr, double x0, double xs, double stepTop, double xu, double x1, double top, double stepY,
+                     double bottom, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x0 + r, top + r, r, M_PI, 1.5 * M_PI);
-    cairo_arc(cr, xu - r, top + r, r, 1.5 * M_PI, 2 * M_PI);
+    cairo_arc(cr, xs - r, top + r, r, 1.5 * M_PI, 2 * M_PI);
+    cairo_line_to(cr, xs, stepTop - 10);
+    cairo_curve_to(cr, xs, stepTop - 2, xs + 4, stepTop, xs + 12, stepTop);
+    cairo_arc(cr, xu - 10, stepTop + 10, 10, 1.5 * M_PI, 2 * M_PI);
     cairo_line_to(cr, xu, stepY - 12);
     cairo_curve_to(cr, xu, stepY - 3, x1, stepY - 6, x1, stepY + 4);
     cairo_arc(cr, x1 - r, bottom - r, r, 0, 0.5 * M_PI);
@@ -115,21 +132,21 @@ void machineBodyPath(cairo_t* cr, double x0, double xu, double x1, double top, d
 Image machineFront() {
     Image img(L::machineW, L::machineH);
     cairo_t* cr = img.cr();
-    const double x0 = 24, x1 = L::machineW - 2, top = 2, bottom = MH - 1;
-    const auto& win = L::machineWindow;
-    const auto& bay = L::machineBay;
+    const double x0 = bodyLeft, x1 = L::machineW - 2, top = 2, bottom = MH - 1;
+    const auto& win = fruitWindow;
+    const auto& bay = dispenseBay;
     const auto& panel = L::machinePanel;
-    const double xu = L::machineUpperRight;
+    const double xu = L::machineUpperRight, xs = signRight;
     // Body: the tank above the counter rim is narrower than the base with the buttons.
-    machineBodyPath(cr, x0, xu, x1, top, frontY(L::machineRimY), bottom, 18);
+    machineBodyPath(cr, x0, xs, frontY(win.y1) - 12, xu, x1, top, frontY(L::machineRimY), bottom, 18);
     fillVertical(cr, top, bottom, colour::machineBlue.shade(0.3), colour::machineBlue.shade(-0.15), 2.5);
     // Header sign.
-    const double hTop = top + 6, hBottom = frontY(win.y1) - 6;
-    roundedRectPath(cr, x0 + 8, hTop, xu - x0 - 16, hBottom - hTop, 12);
+    const double hTop = top + 6, hBottom = frontY(win.y1) - 7;
+    roundedRectPath(cr, x0 + 7, hTop, xs - x0 - 14, hBottom - hTop, 12);
     fillVertical(cr, hTop, hBottom, palette::tomato.shade(0.2), palette::tomato.shade(-0.15), 2.2);
-    drawText(cr, "Fresh Juice", Font::Title, 23, (x0 + xu) / 2, (hTop + hBottom) / 2 + 1, palette::cream.shade(0.4),
-             palette::outline, 2.2);
-    gloss(cr, x0 + 16, hTop + 3, xu - x0 - 32, 9, 0.35);
+    drawText(cr, "Fresh Juice", Font::Title, 20, (x0 + xs) / 2, (hTop + hBottom) / 2 + 1, palette::cream.shade(0.4),
+             palette::outline, 2.0);
+    gloss(cr, x0 + 14, hTop + 3, xs - x0 - 28, 8, 0.35);
     // Window onto the fruit chambers: a hole with a glass shine and a bezel.
     const double wTop = frontY(win.y1), wBottom = frontY(win.y0);
     cairo_save(cr);
@@ -157,7 +174,8 @@ Image machineFront() {
     strokeOutline(cr, 2.0);
     // Control panel with seats for the buttons and the lamps.
     const double pTop = frontY(panel.y1), pBottom = frontY(panel.y0);
-    roundedRectPath(cr, panel.x0 + 6, pTop + 2, panel.w() - 12, pBottom - pTop - 2, 10);
+    const double px0 = std::max(panel.x0 + 6, x0 + 4);
+    roundedRectPath(cr, px0, pTop + 2, panel.x1 - 6 - px0, pBottom - pTop - 2, 10);
     fillVertical(cr, pTop, pBottom, palette::cream.shade(0.45), palette::cream.shade(-0.05), 2.2);
     const Fruit order[3] = {Fruit::Banana, Fruit::Orange, Fruit::Strawberry};
     for (int k = 0; k < 3; ++k) {

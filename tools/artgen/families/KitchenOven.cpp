@@ -70,11 +70,11 @@ Image ovenBody() {
     cairo_arc(cr, lx, ly, 4, 0, 2 * M_PI);
     setColour(cr, palette::basil.shade(-0.5), 0.7);
     cairo_fill(cr);
-    // Dial ring round the knob.
+    // Dial scale on the knob's left: the knob sits close to the oven's right edge.
     const double kx = L::ovenKnob.x, ky = up(OH, L::ovenKnob.y);
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
-        cairo_arc(cr, kx + std::cos(a) * 9.5, ky + std::sin(a) * 9.5, 0.9, 0, 2 * M_PI);
+    for (int i = 0; i < 5; ++i) {
+        const double a = M_PI / 2 + i * M_PI / 4;
+        cairo_arc(cr, kx + std::cos(a) * 8, ky + std::sin(a) * 8, 0.9, 0, 2 * M_PI);
         setColour(cr, palette::outline, 0.7);
         cairo_fill(cr);
     }
@@ -237,16 +237,18 @@ Image readyText() {
 Image knob() {
     Image img(L::knobSize, L::knobSize);
     cairo_t* cr = img.cr();
-    const double c = L::knobSize / 2.0, r = c - 1.5;
+    // The oven's picture ends at the screen's right edge and the knob's centre is 8 units
+    // from it: the knob is small enough to stay inside the oven's front.
+    const double c = L::knobSize / 2.0, r = 4.3;
     cairo_arc(cr, c, c, r, 0, 2 * M_PI);
-    setRadial(cr, c - 2, c - 2, r * 1.4, {{0, palette::white}, {0.6, palette::steel}, {1, colour::steelDark}});
+    setRadial(cr, c - 1.5, c - 1.5, r * 1.4, {{0, palette::white}, {0.6, palette::steel}, {1, colour::steelDark}});
     cairo_fill_preserve(cr);
-    strokeOutline(cr, 1.6);
+    strokeOutline(cr, 1.2);
     // Grip bar with the pointer, turned by the game while baking.
-    roundedRectPath(cr, c - 2, 2, 4, r + 2, 2);
+    roundedRectPath(cr, c - 1.4, c - r - 0.5, 2.8, r + 1.5, 1.4);
     setColour(cr, palette::tomato.shade(-0.1));
     cairo_fill_preserve(cr);
-    strokeOutline(cr, 1.0);
+    strokeOutline(cr, 0.8);
     return img;
 }
 
