@@ -35,7 +35,7 @@ Buffer bottlesClinking() {
     lowpass(b, 9000);
     lowpass(b, 9000);
     addReverb(b, R, 0.2, 0.35, 0.4, 0.15);
-    finishEffect(b, R, 0.1);
+    finishEffect(b, R, 0.1, Category::Kitchen);
     return b;
 }
 
@@ -82,7 +82,7 @@ Buffer pourWater() {
         stream[i] *= static_cast<float>(env);
     }
     lowpass(stream, 6000);
-    finishEffect(stream, R, 0.05);
+    finishEffect(stream, R, 0.05, Category::Kitchen);
     return stream;
 }
 
@@ -92,7 +92,7 @@ Buffer cookingFoodPick() {
     mixInto(b, noiseBurst(1200, 0.7, 0.03, 0.06, 0.25, 91, R), 0, 0.35f);
     mixInto(b, chirp(200, 150, 0.02, 0.001, 0.02, 0.08, R), 0, 0.4f);
     lowpass(b, 5000);
-    finishEffect(b, R, 0.06);
+    finishEffect(b, R, 0.06, Category::Kitchen);
     return b;
 }
 
@@ -112,7 +112,7 @@ Buffer metalBinLid() {
     }
     lowpass(b, 6000);
     addReverb(b, R, 0.15, 0.3, 0.5, 0.1);
-    finishEffect(b, R, 0.12);
+    finishEffect(b, R, 0.12, Category::Kitchen);
     return b;
 }
 
@@ -121,7 +121,7 @@ Buffer itemCatch() {
     Buffer b = chirp(420, 160, 0.02, 0.001, 0.05, 0.18, R);
     mixInto(b, noiseBurst(600, 1.0, 0.0005, 0.01, 0.06, 111, R), 0, 0.3f);
     lowpass(b, 3500);
-    finishEffect(b, R, 0.04);
+    finishEffect(b, R, 0.04, Category::Kitchen);
     return b;
 }
 
@@ -131,7 +131,7 @@ Buffer rightItemServed() {
     Buffer b = modal(1318.5, ding, 1.5, R, 0.001, 0.0008);
     mixInto(b, modal(659.26, {{1.0, 1.0, 0.4}}, 1.4, R, 0.002), 0, 0.2f);
     addReverb(b, R, 0.25, 0.45, 0.4, 0.2);
-    finishEffect(b, R, 0.2);
+    finishEffect(b, R, 0.2, Category::Kitchen);
     return b;
 }
 
@@ -163,7 +163,7 @@ Buffer burningItem() {
     soften.processBuffer(b);
     lowpass(b, 7500);
     lowpass(b, 7500);
-    finishEffect(b, R, 0.05);
+    finishEffect(b, R, 0.05, Category::Kitchen);
     return b;
 }
 

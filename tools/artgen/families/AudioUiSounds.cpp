@@ -22,7 +22,7 @@ Buffer click() {
     mixInto(b, chirp(950, 700, 0.01, 0.0008, 0.012, 0.07, R), 0, 0.45f);
     mixInto(b, noiseBurst(3000, 1.2, 0.0003, 0.004, 0.03, 11, R), 0, 0.25f);
     lowpass(b, 7000);
-    finishEffect(b, R, 0.02);
+    finishEffect(b, R, 0.02, Category::Ui);
     return b;
 }
 
@@ -36,7 +36,7 @@ Buffer smallBell() {
     mixInto(b, noiseBurst(5000, 2.0, 0.0002, 0.002, 0.02, 21, R), 0, 0.15f);
     lowpass(b, 9000);
     addReverb(b, R, 0.35, 0.5, 0.4, 0.3);
-    finishEffect(b, R, 0.15);
+    finishEffect(b, R, 0.15, Category::Jingle);
     return b;
 }
 
@@ -55,7 +55,7 @@ Buffer multimediaBeep() {
     octave.hz *= 2;
     octave.indexStart = 0.2;
     mixInto(b, fm(octave, 0.16, R), 0, 0.12f);
-    finishEffect(b, R, 0.01);
+    finishEffect(b, R, 0.01, Category::Ui);
     return b;
 }
 
@@ -65,7 +65,7 @@ Buffer shelfButton() {
     mixInto(b, chirp(230, 160, 0.02, 0.001, 0.03, 0.16, R), 0, 0.5f);
     mixInto(b, noiseBurst(1600, 1.0, 0.0003, 0.006, 0.05, 31, R), 0, 0.35f);
     lowpass(b, 6000);
-    finishEffect(b, R, 0.03);
+    finishEffect(b, R, 0.03, Category::Ui);
     return b;
 }
 
@@ -74,7 +74,7 @@ Buffer saladButton() {
     Buffer b = pluck(587.33, 0.5, 0.25, 41, R);
     mixInto(b, pluck(1174.66, 0.45, 0.2, 42, R), 0, 0.25f);
     lowpass(b, 4500);
-    finishEffect(b, R, 0.12);
+    finishEffect(b, R, 0.12, Category::Ui);
     return b;
 }
 
@@ -86,7 +86,7 @@ Buffer customerArrives() {
     mixInto(b, modal(1046.5, bar, 0.9, R, 0.001), samplesFor(0.16, R), 0.9f);
     lowpass(b, 8000);
     addReverb(b, R, 0.25, 0.4, 0.4, 0.2);
-    finishEffect(b, R, 0.1);
+    finishEffect(b, R, 0.1, Category::Jingle);
     return b;
 }
 
@@ -107,7 +107,7 @@ Buffer sparkle() {
     mixInto(b, air, 0, 0.08f);
     lowpass(b, 9000);
     addReverb(b, R, 0.5, 0.55, 0.3, 0.35);
-    finishEffect(b, R, 0.25);
+    finishEffect(b, R, 0.25, Category::Jingle);
     return b;
 }
 
@@ -143,7 +143,7 @@ Buffer levelCompletion() {
     mixInto(b, pluck(130.81, 1.2, 0.3, 61, R), chordAt, 0.6f);
     lowpass(b, 8000);
     addReverb(b, R, 0.3, 0.55, 0.35, 0.4);
-    finishEffect(b, R, 0.3);
+    finishEffect(b, R, 0.3, Category::Jingle);
     return b;
 }
 

@@ -124,7 +124,7 @@ Buffer childVoice(const Line& line) {
     for (auto& s : b)
         s = top.process(air.process(low.process(s)));
     fadeEdges(b, 0.005, 0.03, kRate);
-    finishEffect(b, kRate, 0.03);
+    finishEffect(b, kRate, 0.03, Category::Voice);
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "families/audio_master.h"
 #include "families/audio_tones.h"
 
 namespace artgen::audio::music {
@@ -212,7 +213,7 @@ Buffer renderLoop(const Song& song) {
         reverb.process(send[i]);
     for (size_t i = 0; i < n; ++i)
         dry[i] += reverb.process(send[i]);
-    normalise(dry, -3.0, 0.0, song.rate);
+    masterLoop(dry, song.rate, musicTarget());
     return dry;
 }
 
