@@ -37,7 +37,7 @@ struct Target {
 Target targetOf(Category c) {
     switch (c) {
         case Category::Ui:
-            return {-24, -10};
+            return {-26, -10};
         case Category::Kitchen:
             return {-22, -10};
         case Category::Voice:

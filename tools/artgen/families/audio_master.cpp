@@ -44,7 +44,7 @@ void scale(Buffer& b, double gain) {
 LevelTarget targetFor(Category category) {
     switch (category) {
         case Category::Ui:
-            return {-24.0, -11.0};
+            return {-26.0, -11.0};
         case Category::Kitchen:
             return {-22.0, -11.0};
         case Category::Voice:
@@ -52,7 +52,7 @@ LevelTarget targetFor(Category category) {
         case Category::Jingle:
             return {-21.0, -11.0};
     }
-    return {-24.0, -11.0};
+    return {-26.0, -11.0};
 }
 
 LevelTarget musicTarget() {
@@ -136,11 +136,13 @@ void limitPeaks(Buffer& b, int rate, double ceiling, bool loop, double lookahead
 }
 
 void masterEffect(Buffer& b, int rate, LevelTarget target) {
-    for (int pass = 0; pass < 4; ++pass) {
+    for (int pass = 0; pass < 6; ++pass) {
         const double loudness = maxMomentaryLoudness(b, rate);
         if (!std::isfinite(loudness)) return;
         scale(b, dbToGain(target.loudness - loudness));
-        limitPeaks(b, rate, dbToGain(target.ceilingDb), false);
+        // A quick release: most effects are over in a fraction of a second, and a slow one
+        // would turn the limiter into a plain gain change that costs the loudness back.
+        limitPeaks(b, rate, dbToGain(target.ceilingDb), false, 0.0015, 0.02);
     }
 }
 
