@@ -16,6 +16,7 @@ enum class Instrument {
     Kalimba,
     Bell,
     Whistle,
+    Pluck,
     Kick,
     Snare,
     Clap,
