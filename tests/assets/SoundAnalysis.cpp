@@ -19,7 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 bool openMixer(std::string& error) {
     static std::string failure;
     static const bool open = [] {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = SDL_GetError();
             return false;

@@ -103,9 +103,10 @@ Buffer cookingFoodPick() {
     return b;
 }
 
-// The bin lid falling shut: a thin metal lid's inharmonic partials (the upper ones ring a
-// little detuned, which is what makes metal shimmer) struck three times, each bounce lighter
-// and a little higher, every strike opening with a short clang of noise over a dull thud.
+// The bin lid falling shut: a thin metal lid's inharmonic partials, strongest between 1 and
+// 3 kHz and each split into two slightly detuned sines (the beating is what makes metal
+// shimmer), struck three times, each bounce lighter and a little higher, every strike
+// opening with a short clang of noise over a dull thud.
 Buffer metalBinLid() {
     const std::vector<Partial> lid = {{1.0, 0.5, 0.4},   {1.47, 0.6, 0.36}, {2.09, 0.8, 0.33}, {2.56, 1.0, 0.3},
                                       {2.93, 0.8, 0.27}, {3.6, 0.7, 0.24},  {4.24, 0.6, 0.2},  {5.05, 0.5, 0.17},

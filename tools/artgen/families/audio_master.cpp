@@ -128,10 +128,10 @@ void limitPeaks(Buffer& b, int rate, double ceiling, bool loop, double lookahead
     for (size_t i = 0; i < m; ++i) {
         sum += gain[i];
         if (i >= ahead) sum -= gain[i - ahead];
-        const size_t j = i - lead;
-        if (i < lead || j < start || j >= start + n) continue;
-        const double y = b[j - start] * std::min(1.0, sum / static_cast<double>(ahead));
-        b[j - start] = static_cast<float>(std::clamp(y, -ceiling, ceiling));
+        if (i < lead + start || i >= lead + start + n) continue;
+        const size_t j = i - lead - start;
+        const double y = b[j] * std::min(1.0, sum / static_cast<double>(ahead));
+        b[j] = static_cast<float>(std::clamp(y, -ceiling, ceiling));
     }
 }
 
