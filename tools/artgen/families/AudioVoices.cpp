@@ -114,7 +114,7 @@ Buffer parseWav(const std::string& wav, int& rate) {
     throw std::runtime_error("espeak-ng WAV has no data");
 }
 
-// Drops all but the last 15 ms before the voice becomes voiced: a leading fricative ("th")
+// Drops all but the last 30 ms before the voice becomes voiced: a leading fricative ("th")
 // would otherwise make the answer sound late. Voicing is where the energy below 1 kHz first
 // comes within 12 dB of its loudest 10 ms.
 void startAtVoicing(Buffer& b, int rate) {
@@ -132,7 +132,7 @@ void startAtVoicing(Buffer& b, int rate) {
     size_t onset = 0;
     while (energy[onset] < loudest * std::pow(10.0, -1.2))
         ++onset;
-    const size_t keep = samplesFor(0.015, rate), from = onset * frame > keep ? onset * frame - keep : 0;
+    const size_t keep = samplesFor(0.03, rate), from = onset * frame > keep ? onset * frame - keep : 0;
     b.erase(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
