@@ -1,7 +1,8 @@
 // The three background loops, each its own family so they render in parallel:
-//   kitchen and level selection: bouncy, bell lead over marimba off-beats;
-//   main menu: laid back, whistle over electric-piano chords;
+//   kitchen and level selection: bouncy, bell lead over marimba off-beats and high plucks;
+//   main menu: laid back, whistle over electric-piano chords and high plucks;
 //   tutorial: light, marimba tune over a kalimba arpeggio.
+// Hats, shakers and plucks carry them on small speakers; the bass keeps little sub.
 #include "core/Output.h"
 #include "families/audio_compose.h"
 #include "families/audio_dsp.h"

@@ -163,8 +163,8 @@ private:
         }
     }
 
-    // Sixteenths between the beats walking up the chord an octave over the comp: light,
-    // bright movement that leaves the downbeats to the bass and the drums.
+    // Sixteenths between the beats walking up the chord one and then two octaves over the
+    // comp: light, bright movement that leaves the downbeats to the bass and the drums.
     void pluckBar(int bar, int chord) {
         const std::vector<int> tones = voicing(chord);
         const int slots[] = {2, 3, 6, 10, 11, 14};

@@ -31,7 +31,7 @@ struct Style {
     Comp comp = Comp::OffbeatStabs;
     Groove groove = Groove::Bouncy;
     int leadOctave = 1;   // octaves above the tonic the melody centres on
-    bool plucks = false;  // high broken chords on Instrument::Pluck, an octave over the comp
+    bool plucks = false;  // high broken chords on Instrument::Pluck, over the comp
 };
 
 Song compose(const Style& style);
