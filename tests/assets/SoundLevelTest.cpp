@@ -1,6 +1,6 @@
-// Levels and edges of the generated WAV sounds: 16-bit mono PCM, peak near -3 dBFS without
-// clipping, a sensible length, and clean edges: an effect starts and ends at silence, a
-// music loop joins its end to its start without a step and without a gap.
+// The generated WAV sounds as written: 16-bit mono PCM without clipping, a sensible length,
+// and clean edges: an effect starts and ends at silence, a music loop joins its end to its
+// start without a step and without a gap. Their levels in the mix are SoundMixTest's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,7 +66,7 @@ struct SoundCase {
 
 class GeneratedWav : public ::testing::TestWithParam<SoundCase> {};
 
-TEST_P(GeneratedWav, IsLevelledAndClean) {
+TEST_P(GeneratedWav, IsCleanAtItsEdges) {
     const SoundCase& c = GetParam();
     const Wav w = readWav(fs::path(OVL_ASSET_DIR) / c.path);
     ASSERT_EQ(w.bits, 16) << c.path;
@@ -77,16 +77,10 @@ TEST_P(GeneratedWav, IsLevelledAndClean) {
     EXPECT_GE(seconds, c.minSeconds);
     EXPECT_LE(seconds, c.maxSeconds);
 
-    double peak = 0;
     size_t clipped = 0;
-    for (double v : x) {
-        peak = std::max(peak, std::fabs(v));
+    for (double v : x)
         clipped += std::fabs(v) >= 32767.0 / 32768.0;
-    }
     EXPECT_EQ(clipped, 0u);
-    const double peakDb = 20 * std::log10(peak);
-    EXPECT_GT(peakDb, -6.5);
-    EXPECT_LT(peakDb, -2.5);
 
     const size_t tenMs = static_cast<size_t>(w.rate / 100);
     if (!c.loop) {

@@ -17,6 +17,11 @@ void lowpass(Buffer& b, double hz) {
     f.processBuffer(b);
 }
 
+void scaleBy(Buffer& b, float gain) {
+    for (auto& s : b)
+        s *= gain;
+}
+
 // Bottles touching: a few glass clinks, each with the inharmonic partials of a glass
 // and a tiny impact tick.
 Buffer bottlesClinking() {
@@ -35,7 +40,7 @@ Buffer bottlesClinking() {
     lowpass(b, 9000);
     lowpass(b, 9000);
     addReverb(b, R, 0.2, 0.35, 0.4, 0.15);
-    finishEffect(b, R, 0.1);
+    finishEffect(b, R, 0.1, Category::Kitchen);
     return b;
 }
 
@@ -82,46 +87,55 @@ Buffer pourWater() {
         stream[i] *= static_cast<float>(env);
     }
     lowpass(stream, 6000);
-    finishEffect(stream, R, 0.05);
+    finishEffect(stream, R, 0.05, Category::Kitchen);
     return stream;
 }
 
-// Lifting a pizza: a rising "whoop" over a short swish and a soft pat.
+// Lifting a pizza: a rising "whoop" with a bright swish of air and a light tick at the top.
 Buffer cookingFoodPick() {
-    Buffer b = chirp(260, 640, 0.06, 0.006, 0.09, 0.3, R);
-    mixInto(b, noiseBurst(1200, 0.7, 0.03, 0.06, 0.25, 91, R), 0, 0.35f);
-    mixInto(b, chirp(200, 150, 0.02, 0.001, 0.02, 0.08, R), 0, 0.4f);
-    lowpass(b, 5000);
-    finishEffect(b, R, 0.06);
+    Buffer b = chirp(300, 900, 0.06, 0.006, 0.09, 0.3, R);
+    scaleBy(b, 0.6f);
+    mixInto(b, noiseBurst(2800, 0.8, 0.03, 0.07, 0.25, 91, R), 0, 2.5f);
+    mixInto(b, modal(1760, {{1.0, 1.0, 0.05}, {2.9, 0.25, 0.02}}, 0.2, R, 0.0008), samplesFor(0.06, R), 0.5f);
+    mixInto(b, chirp(200, 150, 0.02, 0.001, 0.02, 0.08, R), 0, 0.25f);
+    lowpass(b, 8000);
+    finishEffect(b, R, 0.06, Category::Kitchen);
     return b;
 }
 
-// The bin lid falling shut: a metal plate's partials struck three times, each bounce
-// lighter and a little higher.
+// The bin lid falling shut: a thin metal lid's inharmonic partials, strongest between 1 and
+// 3 kHz and each split into two slightly detuned sines (the beating is what makes metal
+// shimmer), struck three times, each bounce lighter and a little higher, every strike
+// opening with a short clang of noise over a dull thud.
 Buffer metalBinLid() {
-    const std::vector<Partial> plate = {{1.0, 1.0, 0.3},    {1.59, 0.8, 0.25},  {2.14, 0.6, 0.2},  {2.30, 0.5, 0.18},
-                                        {2.65, 0.45, 0.15}, {2.92, 0.35, 0.13}, {3.16, 0.3, 0.11}, {3.5, 0.25, 0.09},
-                                        {4.15, 0.2, 0.07},  {5.4, 0.12, 0.05},  {6.8, 0.06, 0.03}};
-    Buffer b(samplesFor(0.7, R), 0.0f);
+    const std::vector<Partial> lid = {{1.0, 0.5, 0.4},   {1.47, 0.6, 0.36}, {2.09, 0.8, 0.33}, {2.56, 1.0, 0.3},
+                                      {2.93, 0.8, 0.27}, {3.6, 0.7, 0.24},  {4.24, 0.6, 0.2},  {5.05, 0.5, 0.17},
+                                      {5.92, 0.4, 0.14}, {6.9, 0.3, 0.12},  {8.3, 0.2, 0.09},  {9.8, 0.12, 0.07}};
+    Buffer b(samplesFor(1.0, R), 0.0f);
     const struct { double at, amp, shift; } bounces[] = {{0.0, 1.0, 1.0}, {0.075, 0.45, 1.02}, {0.13, 0.2, 1.035}};
     uint32_t seed = 101;
     for (const auto& s : bounces) {
         const size_t at = samplesFor(s.at, R);
-        mixInto(b, modal(310 * s.shift, plate, 0.9, R, 0.0005, 0.002), at, static_cast<float>(s.amp));
-        mixInto(b, noiseBurst(2000, 0.9, 0.0003, 0.008, 0.05, seed++, R), at, static_cast<float>(0.6 * s.amp));
+        mixInto(b, modal(430 * s.shift, lid, 0.9, R, 0.0004, 0.003), at, static_cast<float>(s.amp));
+        mixInto(b, noiseBurst(4200, 0.8, 0.0002, 0.012, 0.06, seed++, R), at, static_cast<float>(0.6 * s.amp));
+        mixInto(b, chirp(180, 110, 0.02, 0.001, 0.03, 0.1, R), at, static_cast<float>(0.3 * s.amp));
     }
-    lowpass(b, 6000);
+    lowpass(b, 9500);
     addReverb(b, R, 0.15, 0.3, 0.5, 0.1);
-    finishEffect(b, R, 0.12);
+    finishEffect(b, R, 0.12, Category::Kitchen);
     return b;
 }
 
-// Something soft landing: a falling "plop" with a muffled tap.
+// Something landing on the pizza or in the oven: a soft falling "plop" for the weight and
+// a bright wooden tick over it, so the confirmation carries on small speakers too.
 Buffer itemCatch() {
-    Buffer b = chirp(420, 160, 0.02, 0.001, 0.05, 0.18, R);
-    mixInto(b, noiseBurst(600, 1.0, 0.0005, 0.01, 0.06, 111, R), 0, 0.3f);
-    lowpass(b, 3500);
-    finishEffect(b, R, 0.04);
+    Buffer b = chirp(420, 160, 0.02, 0.001, 0.05, 0.3, R);
+    scaleBy(b, 0.5f);
+    mixInto(b, modal(2200, {{1.0, 1.0, 0.09}, {2.4, 0.35, 0.04}, {4.1, 0.15, 0.02}}, 0.3, R, 0.0005), 0, 0.5f);
+    mixInto(b, noiseBurst(5000, 1.2, 0.0002, 0.002, 0.02, 111, R), 0, 0.2f);
+    mixInto(b, noiseBurst(600, 1.0, 0.0005, 0.01, 0.06, 112, R), 0, 0.2f);
+    lowpass(b, 9000);
+    finishEffect(b, R, 0.05, Category::Kitchen);
     return b;
 }
 
@@ -131,7 +145,7 @@ Buffer rightItemServed() {
     Buffer b = modal(1318.5, ding, 1.5, R, 0.001, 0.0008);
     mixInto(b, modal(659.26, {{1.0, 1.0, 0.4}}, 1.4, R, 0.002), 0, 0.2f);
     addReverb(b, R, 0.25, 0.45, 0.4, 0.2);
-    finishEffect(b, R, 0.2);
+    finishEffect(b, R, 0.2, Category::Kitchen);
     return b;
 }
 
@@ -163,7 +177,7 @@ Buffer burningItem() {
     soften.processBuffer(b);
     lowpass(b, 7500);
     lowpass(b, 7500);
-    finishEffect(b, R, 0.05);
+    finishEffect(b, R, 0.05, Category::Kitchen);
     return b;
 }
 

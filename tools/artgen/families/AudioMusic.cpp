@@ -1,7 +1,8 @@
 // The three background loops, each its own family so they render in parallel:
-//   kitchen and level selection: bouncy, bell lead over marimba off-beats;
-//   main menu: laid back, whistle over electric-piano chords;
+//   kitchen and level selection: bouncy, bell lead over marimba off-beats and high plucks;
+//   main menu: laid back, whistle over electric-piano chords and high plucks;
 //   tutorial: light, marimba tune over a kalimba arpeggio.
+// Hats, shakers and plucks carry them on small speakers; the bass keeps little sub.
 #include "core/Output.h"
 #include "families/audio_compose.h"
 #include "families/audio_dsp.h"
@@ -18,14 +19,14 @@ void setChannel(Song& song, Instrument i, float gain, float send) {
 }
 
 void commonDrums(Song& song) {
-    setChannel(song, Instrument::PluckBass, 0.55f, 0.0f);
-    setChannel(song, Instrument::Kick, 0.75f, 0.0f);
+    setChannel(song, Instrument::PluckBass, 0.32f, 0.0f);
+    setChannel(song, Instrument::Kick, 0.42f, 0.0f);
     setChannel(song, Instrument::Snare, 0.3f, 0.15f);
     setChannel(song, Instrument::Clap, 0.32f, 0.2f);
     setChannel(song, Instrument::Rim, 0.22f, 0.2f);
-    setChannel(song, Instrument::Hat, 0.1f, 0.02f);
-    setChannel(song, Instrument::OpenHat, 0.08f, 0.05f);
-    setChannel(song, Instrument::Shaker, 0.07f, 0.02f);
+    setChannel(song, Instrument::Hat, 0.4f, 0.02f);
+    setChannel(song, Instrument::OpenHat, 0.25f, 0.05f);
+    setChannel(song, Instrument::Shaker, 0.3f, 0.02f);
 }
 
 // MP3 decoders without gapless information put a few milliseconds of silence around the
@@ -46,8 +47,10 @@ void kitchenMusic(Output& out) {
     s.leadInstrument = Instrument::Bell;
     s.comp = Comp::OffbeatStabs;
     s.groove = Groove::Bouncy;
+    s.plucks = true;
     Song song = compose(s);
     commonDrums(song);
+    setChannel(song, Instrument::Pluck, 0.7f, 0.3f);
     setChannel(song, Instrument::Marimba, 0.2f, 0.25f);
     setChannel(song, Instrument::Bell, 0.3f, 0.35f);
     out.sound("sound/mainmusic.wav", renderLoop(song), s.rate);
@@ -63,8 +66,10 @@ void menuMusic(Output& out) {
     s.leadInstrument = Instrument::Whistle;
     s.comp = Comp::Syncopated;
     s.groove = Groove::LaidBack;
+    s.plucks = true;
     Song song = compose(s);
     commonDrums(song);
+    setChannel(song, Instrument::Pluck, 0.55f, 0.35f);
     setChannel(song, Instrument::EPiano, 0.14f, 0.3f);
     setChannel(song, Instrument::Whistle, 0.22f, 0.4f);
     song.reverbSize = 0.6;

@@ -16,13 +16,14 @@ void lowpass(Buffer& b, double hz) {
     f.processBuffer(b);
 }
 
-// Soft UI click: a short falling tick over a small woody body.
+// Soft UI click: a small wooden tick whose body rings for a few hundredths of a second, so
+// it is heard as a tap rather than a snap.
 Buffer click() {
-    Buffer b = chirp(2600, 1400, 0.006, 0.0005, 0.012, 0.07, R);
-    mixInto(b, chirp(950, 700, 0.01, 0.0008, 0.012, 0.07, R), 0, 0.45f);
-    mixInto(b, noiseBurst(3000, 1.2, 0.0003, 0.004, 0.03, 11, R), 0, 0.25f);
-    lowpass(b, 7000);
-    finishEffect(b, R, 0.02);
+    Buffer b = modal(1900, {{1.0, 1.0, 0.03}, {2.71, 0.35, 0.015}, {5.2, 0.1, 0.008}}, 0.12, R, 0.0006);
+    mixInto(b, chirp(1100, 800, 0.01, 0.0008, 0.03, 0.12, R), 0, 0.35f);
+    mixInto(b, noiseBurst(4000, 1.2, 0.0003, 0.003, 0.02, 11, R), 0, 0.2f);
+    lowpass(b, 8000);
+    finishEffect(b, R, 0.02, Category::Ui);
     return b;
 }
 
@@ -36,36 +37,34 @@ Buffer smallBell() {
     mixInto(b, noiseBurst(5000, 2.0, 0.0002, 0.002, 0.02, 21, R), 0, 0.15f);
     lowpass(b, 9000);
     addReverb(b, R, 0.35, 0.5, 0.4, 0.3);
-    finishEffect(b, R, 0.15);
+    finishEffect(b, R, 0.15, Category::Jingle);
     return b;
 }
 
-// A short pleasant beep: a warm sine with a trace of FM and its octave.
+// A short pleasant beep, played on every hover: a pure sine with a faint octave and soft
+// ends, nothing that buzzes.
 Buffer multimediaBeep() {
     Fm tone{1174.66};
-    tone.indexStart = 0.6;
-    tone.indexEnd = 0.15;
-    tone.indexTau = 0.04;
-    tone.attack = 0.006;
-    tone.tau = 0.5;
-    tone.hold = 0.09;
-    tone.release = 0.05;
+    tone.indexStart = tone.indexEnd = 0;
+    tone.attack = 0.008;
+    tone.tau = 0.4;
+    tone.hold = 0.08;
+    tone.release = 0.06;
     Buffer b = fm(tone, 0.16, R);
     Fm octave = tone;
     octave.hz *= 2;
-    octave.indexStart = 0.2;
-    mixInto(b, fm(octave, 0.16, R), 0, 0.12f);
-    finishEffect(b, R, 0.01);
+    mixInto(b, fm(octave, 0.16, R), 0, 0.06f);
+    finishEffect(b, R, 0.01, Category::Ui);
     return b;
 }
 
-// A firm button press: a falling "tock" with a soft tap of noise.
+// A firm button press: a bright plastic tick over a round falling "tock".
 Buffer shelfButton() {
-    Buffer b = chirp(950, 420, 0.01, 0.0008, 0.035, 0.16, R);
-    mixInto(b, chirp(230, 160, 0.02, 0.001, 0.03, 0.16, R), 0, 0.5f);
-    mixInto(b, noiseBurst(1600, 1.0, 0.0003, 0.006, 0.05, 31, R), 0, 0.35f);
-    lowpass(b, 6000);
-    finishEffect(b, R, 0.03);
+    Buffer b = modal(1500, {{1.0, 1.0, 0.05}, {2.3, 0.4, 0.025}, {3.9, 0.2, 0.012}}, 0.2, R, 0.0005);
+    mixInto(b, chirp(700, 380, 0.012, 0.001, 0.05, 0.2, R), 0, 0.5f);
+    mixInto(b, noiseBurst(3200, 1.0, 0.0003, 0.004, 0.03, 31, R), 0, 0.3f);
+    lowpass(b, 8000);
+    finishEffect(b, R, 0.03, Category::Ui);
     return b;
 }
 
@@ -74,7 +73,7 @@ Buffer saladButton() {
     Buffer b = pluck(587.33, 0.5, 0.25, 41, R);
     mixInto(b, pluck(1174.66, 0.45, 0.2, 42, R), 0, 0.25f);
     lowpass(b, 4500);
-    finishEffect(b, R, 0.12);
+    finishEffect(b, R, 0.12, Category::Ui);
     return b;
 }
 
@@ -86,7 +85,7 @@ Buffer customerArrives() {
     mixInto(b, modal(1046.5, bar, 0.9, R, 0.001), samplesFor(0.16, R), 0.9f);
     lowpass(b, 8000);
     addReverb(b, R, 0.25, 0.4, 0.4, 0.2);
-    finishEffect(b, R, 0.1);
+    finishEffect(b, R, 0.1, Category::Jingle);
     return b;
 }
 
@@ -107,7 +106,7 @@ Buffer sparkle() {
     mixInto(b, air, 0, 0.08f);
     lowpass(b, 9000);
     addReverb(b, R, 0.5, 0.55, 0.3, 0.35);
-    finishEffect(b, R, 0.25);
+    finishEffect(b, R, 0.25, Category::Jingle);
     return b;
 }
 
@@ -143,7 +142,7 @@ Buffer levelCompletion() {
     mixInto(b, pluck(130.81, 1.2, 0.3, 61, R), chordAt, 0.6f);
     lowpass(b, 8000);
     addReverb(b, R, 0.3, 0.55, 0.35, 0.4);
-    finishEffect(b, R, 0.3);
+    finishEffect(b, R, 0.3, Category::Jingle);
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -113,6 +114,28 @@ Buffer parseWav(const std::string& wav, int& rate) {
     throw std::runtime_error("espeak-ng WAV has no data");
 }
 
+// Drops all but the last 30 ms before the voice becomes voiced: a leading fricative ("th")
+// would otherwise make the answer sound late. Voicing is where the energy below 1 kHz first
+// comes within 12 dB of its loudest 10 ms.
+void startAtVoicing(Buffer& b, int rate) {
+    Biquad low1 = Biquad::lowpass(1000, 0.707, rate), low2 = Biquad::lowpass(1000, 0.707, rate);
+    const size_t frame = samplesFor(0.01, rate);
+    std::vector<double> energy;
+    double sum = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double y = low2.process(low1.process(b[i]));
+        sum += y * y;
+        if ((i + 1) % frame == 0) energy.push_back(sum), sum = 0;
+    }
+    if (energy.empty()) return;
+    const double loudest = *std::max_element(energy.begin(), energy.end());
+    size_t onset = 0;
+    while (energy[onset] < loudest * std::pow(10.0, -1.2))
+        ++onset;
+    const size_t keep = samplesFor(0.03, rate), from = onset * frame > keep ? onset * frame - keep : 0;
+    b.erase(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
 Buffer childVoice(const Line& line) {
     int rate = 0;
     Buffer raw = parseWav(speak(line), rate);
@@ -123,8 +146,9 @@ Buffer childVoice(const Line& line) {
            top = Biquad::lowpass(9500, 0.707, kRate);
     for (auto& s : b)
         s = top.process(air.process(low.process(s)));
+    startAtVoicing(b, kRate);
     fadeEdges(b, 0.005, 0.03, kRate);
-    finishEffect(b, kRate, 0.03);
+    finishEffect(b, kRate, 0.03, Category::Voice);
     return b;
 }
 

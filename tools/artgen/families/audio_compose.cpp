@@ -78,6 +78,7 @@ public:
                 const int bar = static_cast<int>(p) * 4 + b;
                 bassBar(bar, phrase.chords[b]);
                 compBar(bar, phrase.chords[b]);
+                if (style_.plucks) pluckBar(bar, phrase.chords[b]);
                 drumBar(bar);
             }
             melody(static_cast<int>(p) * 4, phrase);
@@ -159,6 +160,19 @@ private:
                 }
                 break;
             }
+        }
+    }
+
+    // Sixteenths between the beats walking up the chord one and then two octaves over the
+    // comp: light, bright movement that leaves the downbeats to the bass and the drums.
+    void pluckBar(int bar, int chord) {
+        const std::vector<int> tones = voicing(chord);
+        const int slots[] = {2, 3, 6, 10, 11, 14};
+        int k = 0;
+        for (int slot : slots) {
+            const int m = tones[static_cast<size_t>(k % 3)] + 12 + (k >= 3 ? 12 : 0);
+            add(bar * 4 + 0.25 * slot, 0.25, m, slot % 4 == 2 ? 0.75f : 0.55f, Instrument::Pluck);
+            ++k;
         }
     }
 

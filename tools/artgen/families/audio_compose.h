@@ -2,7 +2,8 @@
 
 // Writes the notes of a cheerful casual-game loop from a few style choices: a major-key chord
 // progression in four-bar phrases, a bass line, a chord accompaniment, a seeded melody built
-// from a repeated call and a varied answer, and a drum groove.
+// from a repeated call and a varied answer, a drum groove and, if asked, high plucked broken
+// chords.
 
 #include <cstdint>
 #include <vector>
@@ -29,7 +30,8 @@ struct Style {
     Instrument leadInstrument = Instrument::Bell;
     Comp comp = Comp::OffbeatStabs;
     Groove groove = Groove::Bouncy;
-    int leadOctave = 1;  // octaves above the tonic the melody centres on
+    int leadOctave = 1;   // octaves above the tonic the melody centres on
+    bool plucks = false;  // high broken chords on Instrument::Pluck, over the comp
 };
 
 Song compose(const Style& style);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "families/audio_master.h"
+
 namespace artgen::audio {
 
 float sineOfCycles(double x) {
@@ -89,11 +91,11 @@ void normalise(Buffer& b, double peakDb, double maxRmsDb, int rate) {
         s = static_cast<float>(s * gain);
 }
 
-void finishEffect(Buffer& b, int rate, double fadeOut) {
+void finishEffect(Buffer& b, int rate, double fadeOut, Category category) {
     Biquad rumble = Biquad::highpass(40, 0.707, rate);
     rumble.processBuffer(b);
     fadeEdges(b, 0.002, fadeOut, rate);
-    normalise(b, -3.0, -9.0, rate);
+    masterEffect(b, rate, targetFor(category));
 }
 
 void trimSilence(Buffer& b, float threshold, int rate) {

@@ -100,9 +100,13 @@ void fadeEdges(Buffer& b, double fadeIn, double fadeOut, int rate);
 // pure tones from sounding louder than noisy sounds normalised to the same peak.
 void normalise(Buffer& b, double peakDb, double maxRmsDb, int rate);
 
-// The last steps every sound effect goes through: DC and rumble removal, edge fades,
-// level. `peakDb` -3 leaves headroom for the MP3 encoder's overshoot.
-void finishEffect(Buffer& b, int rate, double fadeOut = 0.01);
+// What an effect is for sets how loud it plays (targets in audio_master.h): quiet, often
+// repeated interface feedback; kitchen actions; the customers' voices; rewards and jingles.
+enum class Category { Ui, Kitchen, Voice, Jingle };
+
+// The last steps every sound effect goes through: DC and rumble removal, edge fades, and
+// mastering to its category's loudness under the effects' peak ceiling.
+void finishEffect(Buffer& b, int rate, double fadeOut = 0.01, Category category = Category::Ui);
 
 // Drops leading and trailing samples quieter than `threshold` (keeping a little margin).
 void trimSilence(Buffer& b, float threshold, int rate);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "families/audio_master.h"
 #include "families/audio_tones.h"
 
 namespace artgen::audio::music {
@@ -16,11 +17,12 @@ void lowpass(Buffer& b, double hz, int rate) {
     f.processBuffer(b);
 }
 
-// Plucked bass: FM with a quickly closing index (the pluck) over a pure sub sine.
+// Plucked bass: FM with a quickly closing index (the pluck) over a light sub sine; its
+// harmonics, not the sub, are what small speakers play.
 Buffer bass(double hz, double seconds, int rate) {
     Fm body{hz};
     body.indexStart = 3.0;
-    body.indexEnd = 0.5;
+    body.indexEnd = 0.9;
     body.indexTau = 0.05;
     body.attack = 0.004;
     body.tau = 0.6;
@@ -29,7 +31,7 @@ Buffer bass(double hz, double seconds, int rate) {
     Fm sub = body;
     sub.indexStart = sub.indexEnd = 0;
     Buffer b = fm(body, seconds + 0.08, rate);
-    mixInto(b, fm(sub, seconds + 0.08, rate), 0, 0.6f);
+    mixInto(b, fm(sub, seconds + 0.08, rate), 0, 0.25f);
     lowpass(b, 1800, rate);
     return b;
 }
@@ -108,6 +110,16 @@ Buffer whistle(double hz, double seconds, uint32_t seed, int rate) {
     return b;
 }
 
+// A bright plucked string for the high broken chords that carry the harmony on small speakers.
+Buffer brightPluck(double hz, double seconds, uint32_t seed, int rate) {
+    Buffer b = pluck(hz, seconds + 0.4, 0.75, seed, rate);
+    // The string's loop keeps whatever offset the noise burst had; only the notes belong here.
+    Biquad dc = Biquad::highpass(std::min(200.0, hz / 2), 0.707, rate);
+    dc.processBuffer(b);
+    lowpass(b, 8000, rate);
+    return b;
+}
+
 Buffer kick(int rate, uint32_t seed) {
     Buffer b = chirp(150, 46, 0.035, 0.001, 0.2, 0.45, rate);
     Buffer click = noiseBurst(1200, 0.7, 0.0002, 0.003, 0.02, seed, rate);
@@ -168,6 +180,8 @@ Buffer renderNote(Instrument instrument, double midi, double seconds, float velo
             return bell(hz, seconds, velocity, rate);
         case Instrument::Whistle:
             return whistle(hz, seconds, seed, rate);
+        case Instrument::Pluck:
+            return brightPluck(hz, seconds, seed, rate);
         case Instrument::Kick:
             return kick(rate, seed);
         case Instrument::Snare:
@@ -212,7 +226,7 @@ Buffer renderLoop(const Song& song) {
         reverb.process(send[i]);
     for (size_t i = 0; i < n; ++i)
         dry[i] += reverb.process(send[i]);
-    normalise(dry, -3.0, 0.0, song.rate);
+    masterLoop(dry, song.rate, musicTarget());
     return dry;
 }
 

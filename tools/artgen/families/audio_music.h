@@ -16,6 +16,7 @@ enum class Instrument {
     Kalimba,
     Bell,
     Whistle,
+    Pluck,
     Kick,
     Snare,
     Clap,
@@ -56,7 +57,8 @@ struct Song {
 
 // Renders exactly `loopSamples()` samples. Notes ringing past the end are wrapped onto the
 // start and the reverb runs over the loop twice, keeping only the second pass, so its tail
-// is wrapped too: played back to back, the loop has no seam. Peak-normalised to -3 dBFS.
+// is wrapped too: played back to back, the loop has no seam. Mastered to the music's
+// loudness and peak ceiling (audio_master.h), the limiter too treating the loop as a ring.
 Buffer renderLoop(const Song& song);
 
 // One note of `instrument`, `seconds` long before its natural release, at unit gain.
