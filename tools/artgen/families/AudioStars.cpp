@@ -29,6 +29,10 @@ Buffer starChime(double hz, uint32_t seed, double ring) {
     lowpass.processBuffer(b);
     addReverb(b, R, 0.3, 0.45, 0.4, 0.3);
     finishEffect(b, R, 0.2);
+    // The chimes ring over the held chord of the level fanfare (whose notes they climb):
+    // 5 dB under the other effects keeps that overlap below full scale.
+    for (float& sample : b)
+        sample *= static_cast<float>(dbToGain(-5.0));
     return b;
 }
 
