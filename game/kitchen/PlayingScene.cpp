@@ -129,7 +129,7 @@ void PlayingScene::changeTime(float) {
     if (isLevelOver) return;
     isLevelOver = true;
     const LevelInfo& level = *SelectionScene::levelInfo;
-    recordLostLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins);
+    noteLostLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins);
     endLevel(3);
 }
 
@@ -148,8 +148,8 @@ void PlayingScene::levelCompleted() {
     isLevelOver = true;
     const LevelInfo& level = *SelectionScene::levelInfo;
     recordLevelWon(level.getLevelNum());
-    recordWonLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins, timeLeftAtLastServe,
-                   timeLimit);
+    rateWonLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins, timeLeftAtLastServe,
+                 timeLimit);
     endLevel(2);
 }
 

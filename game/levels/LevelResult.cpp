@@ -24,8 +24,8 @@ const LevelResult* lastLevelResultFor(int levelNum) {
     return result && result->levelNum == levelNum ? result : nullptr;
 }
 
-const LevelResult& recordWonLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins,
-                                  float timeLeftAtLastServe, float levelTime) {
+const LevelResult& rateWonLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins,
+                                float timeLeftAtLastServe, float levelTime) {
     LevelResult r;
     r.levelNum = levelNum;
     r.won = true;
@@ -38,7 +38,7 @@ const LevelResult& recordWonLevel(int levelNum, int servedCustomers, int numOfCu
     return *(last() = r);
 }
 
-const LevelResult& recordLostLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins) {
+const LevelResult& noteLostLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins) {
     LevelResult r;
     r.levelNum = levelNum;
     r.servedCustomers = servedCustomers;

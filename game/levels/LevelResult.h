@@ -29,11 +29,11 @@ const LevelResult* lastLevelResultFor(int levelNum);
 // A won level: rates it by the time left at its last serve, raises the level's stored best
 // in the persistent store (flushed at once) and keeps the result. Called right after the
 // progress value has been raised.
-const LevelResult& recordWonLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins,
-                                  float timeLeftAtLastServe, float levelTime);
+const LevelResult& rateWonLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins,
+                                float timeLeftAtLastServe, float levelTime);
 
 // A lost level: keeps how far the player got; the store is not touched.
-const LevelResult& recordLostLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins);
+const LevelResult& noteLostLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins);
 
 // Forgets the last result (a fresh start).
 void clearLevelResult();

@@ -53,7 +53,7 @@ constexpr engine::Vec2 kServedPlaceWon(394, 316), kCoinsPlaceWon(616, 316), kSer
 // Plaque text: left of it the plaque's icon, `textCentreX` in plaque pixels.
 constexpr const char* kPlaqueFont = "fonts/Quicksand-Bold.ttf";
 constexpr float kPlaqueFontSize = 24;
-constexpr engine::Color4B kPlaqueText{74, 42, 24, 255};
+constexpr engine::Color4B kPlaqueText{74, 42, 24, 255};  // the art's warm outline brown
 constexpr float kPlaqueIconWidth = 46;
 
 engine::Label* addPlaqueText(engine::Sprite* plaque, const std::string& text) {

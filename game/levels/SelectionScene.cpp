@@ -42,6 +42,7 @@ constexpr float kStarRowBelow = -42;
 // The total sits in the top right corner, where nothing is touched.
 constexpr engine::Vec2 kStarTotalPlace(866, 598);
 constexpr float kStarTotalIconWidth = 50;
+constexpr engine::Color4B kStarTotalText{74, 42, 24, 255};  // the art's warm outline brown
 
 constexpr CloudPath kClouds[3] = {
     {"selection/bg/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
@@ -143,7 +144,7 @@ void SelectionScene::addStarDisplay() {
         std::to_string(totalStars) + " / " + std::to_string(kLevelCount * kMaxStars), "fonts/Quicksand-Bold.ttf", 24);
     if (!label) label = engine::makeRef<engine::Label>();
     starTotalLabel = label;
-    label->setTextColor({74, 42, 24, 255});
+    label->setTextColor(kStarTotalText);
     // Right of the badge's star, in the badge's own pixels.
     const engine::Size badge = starTotalBadge->getContentSize();
     label->setPosition(kStarTotalIconWidth + (badge.width - kStarTotalIconWidth) / 2, badge.height / 2);

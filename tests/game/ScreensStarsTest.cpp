@@ -65,7 +65,7 @@ protected:
 TEST_F(ScreensStarsTest, TheCompletedScreenFillsTheEarnedStarsOneAfterAnotherWithAChimeEach) {
     game::fillLevel(4, 20.0f);
     // 70 of 120 s left: two stars, a first rating of the level.
-    game::recordWonLevel(4, 6, 6, 312, 70, 120);
+    game::rateWonLevel(4, 6, 6, 312, 70, 120);
     auto* screen = open<game::LevelCompleted>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->starsEarned, 2);
@@ -99,7 +99,7 @@ TEST_F(ScreensStarsTest, TheCompletedScreenFillsTheEarnedStarsOneAfterAnotherWit
 TEST_F(ScreensStarsTest, AWinBelowTheStoredBestIsNoNewBest) {
     world->store->setIntegerForKey(game::starKey(2), 3);
     game::fillLevel(2, 20.0f);
-    game::recordWonLevel(2, 4, 4, 150, 10, 80);
+    game::rateWonLevel(2, 4, 4, 150, 10, 80);
     auto* screen = open<game::LevelCompleted>();
     EXPECT_EQ(screen->newBestBadge, nullptr);
     wait(3.0);
@@ -110,7 +110,7 @@ TEST_F(ScreensStarsTest, AWinBelowTheStoredBestIsNoNewBest) {
 
 TEST_F(ScreensStarsTest, TheGameOverScreenShowsHowManyWereServedOfHowMany) {
     game::fillLevel(7, 20.0f);
-    game::recordLostLevel(7, 4, 9, 201);
+    game::noteLostLevel(7, 4, 9, 201);
     auto* screen = open<game::GameOver>();
     ASSERT_NE(screen->servedLabel, nullptr);
     EXPECT_EQ(screen->servedLabel->getString(), "Served 4 of 9");
@@ -122,7 +122,7 @@ TEST_F(ScreensStarsTest, TheGameOverScreenShowsHowManyWereServedOfHowMany) {
 }
 
 TEST_F(ScreensStarsTest, AScreenForAnotherLevelThanTheLastResultShowsNoSummary) {
-    game::recordWonLevel(3, 5, 5, 200, 90, 100);
+    game::rateWonLevel(3, 5, 5, 200, 90, 100);
     game::fillLevel(8, 20.0f);
     auto* screen = open<game::LevelCompleted>();
     EXPECT_EQ(screen->servedPlaque, nullptr);
@@ -169,15 +169,15 @@ void expectSummaryCoversNothingTouchable(const game::ResultScreen* screen) {
 
 TEST_F(ScreensStarsTest, TheSummaryCoversNoButtonAndNoPartOfTheDropDown) {
     game::fillLevel(5, 20.0f);
-    game::recordWonLevel(5, 7, 7, 4653, 140, 140);
+    game::rateWonLevel(5, 7, 7, 4653, 140, 140);
     expectSummaryCoversNothingTouchable(open<game::LevelCompleted>());
-    game::recordLostLevel(5, 6, 7, 500);
+    game::noteLostLevel(5, 6, 7, 500);
     expectSummaryCoversNothingTouchable(open<game::GameOver>());
 }
 
 TEST_F(ScreensStarsTest, TheButtonsStillAnswerWithTheSummaryShown) {
     game::fillLevel(1, 20.0f);
-    game::recordWonLevel(1, 3, 3, 180, 50, 60);
+    game::rateWonLevel(1, 3, 3, 180, 50, 60);
     auto* screen = open<game::LevelCompleted>();
     wait(3.0);
     const engine::Vec2 replay = screen->replayButton->getPosition();

@@ -178,7 +178,7 @@ TEST_P(StoredBestTest, IsRaisedByABetterWinAndNeverLowered) {
     const BestCase& c = GetParam();
     world->store->setIntegerForKey(SelectionScene::UNLOCK_LEVEL_NUM, 9);
     if (c.before) world->store->setIntegerForKey(game::starKey(3), *c.before);
-    const game::LevelResult& result = game::recordWonLevel(3, 5, 5, 250, c.timeLeft, 100);
+    const game::LevelResult& result = game::rateWonLevel(3, 5, 5, 250, c.timeLeft, 100);
     EXPECT_EQ(result.previousBest, c.previousBest);
     EXPECT_EQ(result.isNewBest(), c.newBest);
     EXPECT_EQ(onDisk(game::starKey(3)), c.storedAfter);
