@@ -50,7 +50,7 @@ constexpr const char* kStarSounds[kMaxStars] = {"sound/star/1.mp3", "sound/star/
 constexpr double kFirstStarDelay = 0.6, kStarInterval = 0.4, kPopSeconds = 0.2;
 constexpr engine::Vec2 kNewBestPlace(722, 388);
 constexpr engine::Vec2 kServedPlaceWon(394, 316), kCoinsPlaceWon(616, 316), kServedPlaceLost(480, 316);
-// Plaque text: left of it the plaque's icon, `textCentreX` in plaque pixels.
+// Plaque text, centred in the part of the plaque right of its icon well.
 constexpr const char* kPlaqueFont = "fonts/Quicksand-Bold.ttf";
 constexpr float kPlaqueFontSize = 24;
 constexpr engine::Color4B kPlaqueText{74, 42, 24, 255};  // the art's warm outline brown

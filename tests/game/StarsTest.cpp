@@ -101,10 +101,14 @@ protected:
         for (int i = 0; i < ticks; ++i)
             kitchen->changeTime(0.1f);
         serveWholeOrder(3);
+        coinsEarned = kitchen->coins;
+        // The kitchen is released on the way to the result screen.
         wait(1.0);
+        kitchen = nullptr;
     }
 
     std::unique_ptr<RecordingStore> recording;
+    int coinsEarned = 0;
 };
 
 struct TickCase {
@@ -127,7 +131,7 @@ TEST_P(StarsFromTheTimerTest, TheLastServeOnTheLevelTimerRatesTheWin) {
     EXPECT_EQ(result->stars, GetParam().stars);
     EXPECT_EQ(result->servedCustomers, 3);
     EXPECT_EQ(result->numOfCustomer, 3);
-    EXPECT_EQ(result->coins, kitchen->coins);
+    EXPECT_EQ(result->coins, coinsEarned);
     EXPECT_EQ(game::storedStars(*world->store, 1), GetParam().stars);
 }
 
