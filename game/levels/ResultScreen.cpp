@@ -15,6 +15,7 @@
 #include "game/levels/GameOver.h"
 #include "game/levels/LevelCompleted.h"
 #include "game/levels/SelectionScene.h"
+#include "game/levels/StarRow.h"
 #include "game/screens/MainScene.h"
 
 namespace game {
@@ -48,7 +49,9 @@ constexpr StarPlace kStarPlaces[kMaxStars] = {{{382, 381}, "LastScene/socketLeft
                                               {{578, 381}, "LastScene/socketRight.png", "LastScene/starRight.png"}};
 constexpr const char* kStarSounds[kMaxStars] = {"sound/star/1.mp3", "sound/star/2.mp3", "sound/star/3.mp3"};
 constexpr double kFirstStarDelay = 0.6, kStarInterval = 0.4, kPopSeconds = 0.2;
-constexpr engine::Vec2 kNewBestPlace(722, 388);
+constexpr engine::Vec2 kBestPlace(722, 388);
+// The best's row of stars on its tag, in the tag's pixels.
+constexpr engine::Vec2 kBestTagRow(118, 24);
 constexpr engine::Vec2 kServedPlaceWon(394, 316), kCoinsPlaceWon(616, 316), kServedPlaceLost(480, 316);
 // Plaque text, centred in the part of the plaque right of its icon well.
 constexpr const char* kPlaqueFont = "fonts/Quicksand-Bold.ttf";
@@ -132,25 +135,29 @@ void ResultScreen::addStars(const LevelResult& result) {
         starSprites[static_cast<size_t>(i)] = star;
     }
     if (result.isNewBest()) {
-        newBestBadge = addSprite(this, "LastScene/newBest.png", kNewBestPlace, 2);
+        newBestBadge = addSprite(this, "LastScene/newBest.png", kBestPlace, 2);
         newBestBadge->setScale(0);
         newBestBadge->setVisible(false);
+    } else {
+        bestTag = addSprite(this, "LastScene/best.png", kBestPlace, 2);
+        addSprite(bestTag, kStarRowPictures[result.previousBest], kBestTagRow);
+        bestTag->setVisible(false);
     }
-    // One step per earned star, then one for the badge; the screen's first moments belong
-    // to the cross-fade that brings it in.
+    // One step per earned star, then one for the best; the screen's first moments belong to
+    // the cross-fade that brings it in.
     std::vector<engine::ActionPtr> steps{engine::delayTime(kFirstStarDelay)};
     for (int i = 0; i < starsEarned; ++i) {
         if (i > 0) steps.push_back(engine::delayTime(kStarInterval));
         steps.push_back(engine::callFunc([this] { showNextStar(); }));
     }
-    if (newBestBadge) {
-        steps.push_back(engine::delayTime(kStarInterval));
-        steps.push_back(engine::callFunc([this] {
-            newBestBadge->setVisible(true);
-            newBestBadge->runAction(popIn());
-            playEffect("sound/sparkle.mp3");
-        }));
-    }
+    steps.push_back(engine::delayTime(kStarInterval));
+    steps.push_back(engine::callFunc([this] {
+        if (bestTag) bestTag->setVisible(true);
+        if (!newBestBadge) return;
+        newBestBadge->setVisible(true);
+        newBestBadge->runAction(popIn());
+        playEffect("sound/sparkle.mp3");
+    }));
     runAction(engine::sequence(std::move(steps)));
 }
 
@@ -194,6 +201,7 @@ void ResultScreen::describe(engine::StateWriter& w) const {
     w.nodes("starSockets", {starSockets.begin(), starSockets.end()});
     w.nodes("starSprites", {starSprites.begin(), starSprites.end()});
     w.node("newBestBadge", newBestBadge);
+    w.node("bestTag", bestTag);
     w.number("starsEarned", starsEarned);
     w.number("starsShown", starsShown);
 }

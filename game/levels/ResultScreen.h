@@ -39,7 +39,10 @@ public:
     std::array<engine::Sprite*, kMaxStars> starSockets{};
     // Earned stars, hidden until their turn comes.
     std::array<engine::Sprite*, kMaxStars> starSprites{};
+    // After the stars: "New best!" when they beat the level's stored best, else the best
+    // that stands, as a row of stars on a tag.
     engine::Sprite* newBestBadge = nullptr;
+    engine::Sprite* bestTag = nullptr;
     int starsEarned = 0;
     int starsShown = 0;
 

@@ -16,6 +16,7 @@
 #include "game/levels/LevelTable.h"
 #include "game/levels/Progress.h"
 #include "game/levels/StarRating.h"
+#include "game/levels/StarRow.h"
 #include "game/levels/StarStore.h"
 #include "game/screens/MainScene.h"
 
@@ -34,10 +35,8 @@ constexpr engine::Vec2 kSlots[15] = {
     {339.14105f, 102.06952f},  {450.5072f, 102.06952f},  {566.9355f, 102.06952f},
 };
 
-// A row of three star places, the first `n` filled, for a level whose best is n stars; it
-// overlaps the lower rim of the button, clear of its number and of the row below.
-constexpr const char* kStarRows[kMaxStars + 1] = {"selection/stars/0.png", "selection/stars/1.png",
-                                                  "selection/stars/2.png", "selection/stars/3.png"};
+// A level's row of stars overlaps the lower rim of its button, clear of its number and of
+// the row below.
 constexpr float kStarRowBelow = -42;
 // The total sits in the top right corner, where nothing is touched.
 constexpr engine::Vec2 kStarTotalPlace(866, 598);
@@ -135,8 +134,8 @@ void SelectionScene::addStarDisplay() {
     for (int level = 1; level <= kLevelCount; ++level) {
         engine::Sprite* button = levelButtons[static_cast<size_t>(level - 1)];
         const engine::Size size = button->getContentSize();
-        levelStars[static_cast<size_t>(level - 1)] =
-            addSprite(button, kStarRows[storedStars(store, level)], {size.width / 2, size.height / 2 + kStarRowBelow});
+        levelStars[static_cast<size_t>(level - 1)] = addSprite(button, kStarRowPictures[storedStars(store, level)],
+                                                               {size.width / 2, size.height / 2 + kStarRowBelow});
     }
     totalStars = totalStoredStars(store);
     starTotalBadge = addSprite(this, "selection/starTotal.png", kStarTotalPlace, 1);

@@ -102,8 +102,15 @@ TEST_F(ScreensStarsTest, AWinBelowTheStoredBestIsNoNewBest) {
     game::rateWonLevel(2, 4, 4, 150, 10, 80);
     auto* screen = open<game::LevelCompleted>();
     EXPECT_EQ(screen->newBestBadge, nullptr);
+    ASSERT_NE(screen->bestTag, nullptr);
+    EXPECT_FALSE(screen->bestTag->isVisible());
     wait(3.0);
     EXPECT_EQ(shown(screen), 1);
+    EXPECT_TRUE(screen->bestTag->isVisible()) << "the best that stands is shown after the stars";
+    ASSERT_EQ(screen->bestTag->getChildren().size(), 1u);
+    const auto* row = dynamic_cast<const engine::Sprite*>(screen->bestTag->getChildren().front().get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getTexturePath(), "selection/stars/3.png");
     EXPECT_EQ(starSounds(), std::vector<std::string>{"sound/star/1.mp3"});
     EXPECT_EQ(game::storedStars(*world->store, 2), 3);
 }
@@ -139,8 +146,10 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 // whose icons slide down in the column under the panel. Stars and badge are measured at the
 // top of their pop (1.3 times their size), the buttons at the top of their pulse (1.0).
 void expectSummaryCoversNothingTouchable(const game::ResultScreen* screen) {
-    std::vector<std::pair<const engine::Node*, float>> summary = {
-        {screen->servedPlaque, 1.0f}, {screen->coinsPlaque, 1.0f}, {screen->newBestBadge, 1.3f}};
+    std::vector<std::pair<const engine::Node*, float>> summary = {{screen->servedPlaque, 1.0f},
+                                                                  {screen->coinsPlaque, 1.0f},
+                                                                  {screen->newBestBadge, 1.3f},
+                                                                  {screen->bestTag, 1.0f}};
     for (const engine::Sprite* socket : screen->starSockets)
         summary.push_back({socket, 1.0f});
     for (const engine::Sprite* star : screen->starSprites)
@@ -171,7 +180,11 @@ TEST_F(ScreensStarsTest, TheSummaryCoversNoButtonAndNoPartOfTheDropDown) {
     game::fillLevel(5, 20.0f);
     game::rateWonLevel(5, 7, 7, 4653, 140, 140);
     expectSummaryCoversNothingTouchable(open<game::LevelCompleted>());
-    game::noteLostLevel(5, 6, 7, 500);
+    world->store->setIntegerForKey(game::starKey(6), 3);
+    game::fillLevel(6, 20.0f);
+    game::rateWonLevel(6, 8, 8, 400, 10, 160);
+    expectSummaryCoversNothingTouchable(open<game::LevelCompleted>());
+    game::noteLostLevel(6, 6, 8, 500);
     expectSummaryCoversNothingTouchable(open<game::GameOver>());
 }
 

@@ -228,6 +228,16 @@ void newBest(Output& out) {
     out.png("LastScene/newBest.png", img);
 }
 
+// The best that stands when a win does not beat it: "Best" on a cream tag, the level's row
+// of stars (a picture of the level selection) on its right half, centred at (118, 24).
+void bestTag(Output& out) {
+    Image img(176, 48);
+    cairo_t* cr = img.cr();
+    iconPlaque(cr, 2, 2, 172, 44, 0);
+    captionText(cr, "Best", Font::Button, 21, 40, 22, palette::outline);
+    out.png("LastScene/best.png", img);
+}
+
 // Plaques for the counts; the label sits right of the icon (46 units of icon well).
 void plaques(Output& out) {
     Image served(252, 48), coins(152, 48);
@@ -257,6 +267,7 @@ void resultFamily(Output& out) {
     levelCompleted(out);
     ratingStars(out);
     newBest(out);
+    bestTag(out);
     plaques(out);
     button(out, "replay", colours::orange, replayGlyph);
     button(out, "next", palette::basil, nextGlyph);
