@@ -9,7 +9,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/service/KeyValueStore.h"
+#include "game/levels/LevelResult.h"
+#include "game/levels/LevelTable.h"
 #include "game/levels/SelectionScene.h"
+#include "game/levels/StarStore.h"
 #include "game/screens/LoadingScene.h"
 
 namespace app {
@@ -56,6 +59,21 @@ private:
     nlohmann::ordered_json& top() { return *stack_.back(); }
     std::vector<nlohmann::ordered_json*> stack_;
 };
+
+// The level that ended last, as the result screens show it; null before any has ended.
+nlohmann::ordered_json describeLevelResult() {
+    const game::LevelResult* r = game::lastLevelResult();
+    if (!r) return nullptr;
+    return {{"levelNum", r->levelNum},
+            {"won", r->won},
+            {"servedCustomers", r->servedCustomers},
+            {"numOfCustomer", r->numOfCustomer},
+            {"coins", r->coins},
+            {"shareOfTimeLeft", rounded(r->shareOfTimeLeft)},
+            {"stars", r->stars},
+            {"previousBest", r->previousBest},
+            {"isNewBest", r->isNewBest()}};
+}
 
 const engine::Node* screenLayer(engine::Engine& engine) {
     const engine::Scene* scene = engine.getRunningScene();
@@ -135,6 +153,14 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
     const char* key = game::SelectionScene::UNLOCK_LEVEL_NUM;
     const int a = store.getIntegerForKey(key, INT_MIN), b = store.getIntegerForKey(key, INT_MAX);
     j["progress"] = (a == b) ? nlohmann::ordered_json(a) : nlohmann::ordered_json(nullptr);
+    j["result"] = describeLevelResult();
+    auto best = nlohmann::ordered_json::array();
+    for (int level = 1; level <= game::kLevelCount; ++level)
+        best.push_back(game::storedStars(store, level));
+    const game::LevelResult* result = game::lastLevelResult();
+    j["stars"] = {{"earned", result && result->won ? nlohmann::ordered_json(result->stars) : nlohmann::ordered_json()},
+                  {"best", std::move(best)},
+                  {"total", game::totalStoredStars(store)}};
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {
         JsonStateWriter writer(screen);

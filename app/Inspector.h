@@ -13,7 +13,8 @@ namespace app {
 nlohmann::ordered_json dumpNode(const engine::Node& node);
 
 // The driver's `state`: the running screen, game time, the shared statics, the current
-// level record, the stored progress and the screen's own description of its members.
+// level record, the stored progress, the last level's result with its stars, the stored
+// best stars of every level and the screen's own description of its members.
 nlohmann::ordered_json describeState(engine::Engine& engine);
 
 // Name of the running screen: the class of the scene's first layer child.

@@ -10,6 +10,7 @@
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
 #include "game/levels/SelectionScene.h"
 #include "game/screens/LoadingScene.h"
@@ -127,6 +128,8 @@ void PlayingScene::changeTime(float) {
     // level-completed screen; running out of time in that half second changes nothing.
     if (isLevelOver) return;
     isLevelOver = true;
+    const LevelInfo& level = *SelectionScene::levelInfo;
+    noteLostLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins);
     endLevel(3);
 }
 
@@ -143,7 +146,10 @@ void PlayingScene::levelCompleted() {
     // The level timer must not reach its time-up path once the level has been won.
     unscheduleAllCallbacks();
     isLevelOver = true;
-    recordLevelWon(SelectionScene::levelInfo->getLevelNum());
+    const LevelInfo& level = *SelectionScene::levelInfo;
+    recordLevelWon(level.getLevelNum());
+    rateWonLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins, timeLeftAtLastServe,
+                 timeLimit);
     endLevel(2);
 }
 
@@ -263,6 +269,7 @@ void PlayingScene::describe(engine::StateWriter& w) const {
     w.number("timeStep", timeStep);
     w.number("timeLimit", timeLimit);
     w.number("timeLeft", timeLeft);
+    w.number("timeLeftAtLastServe", timeLeftAtLastServe);
     w.nodes("friesPacks", nodeList(friesPacks));
     w.node("friesPack1", friesPack1);
     w.node("friesPack2", friesPack2);

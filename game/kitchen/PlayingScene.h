@@ -160,6 +160,8 @@ public:
     // Set once the level's ending is decided (won and waiting for levelCompleted, or
     // timed out), so that it ends exactly once.
     bool isLevelOver = false;
+    // Seconds left on the level timer when the last required customer was served (rates the win).
+    float timeLeftAtLastServe = 0;
 
 private:
     // Counter place k (1..3): its customer member, open order items and creator.

@@ -49,6 +49,7 @@ void PlayingScene::CheckPlayerStatus(SpriteArray& orderItems) {
     ++servedCustomerCount;
     if (servedCustomerCount == target && !isLevelOver) {
         isLevelOver = true;
+        timeLeftAtLastServe = timeLeft;
         runAction(engine::sequence({engine::delayTime(0.5), engine::callFunc([this] { levelCompleted(); })}));
     }
     if (servedCustomerCount <= target) updateServedCustomerLabel();

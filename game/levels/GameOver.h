@@ -10,7 +10,7 @@ public:
     static engine::Ref<engine::Scene> createScene();
     static engine::Ref<GameOver> create();
     const char* typeName() const override { return "GameOver"; }
-    bool init() override { return initWithTitle("LastScene/gameover.png"); }
+    bool init() override { return initWithTitle("LastScene/gameover.png", Ending::Lost); }
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ public:
     static engine::Ref<engine::Scene> createScene();
     static engine::Ref<LevelCompleted> create();
     const char* typeName() const override { return "LevelCompleted"; }
-    bool init() override { return initWithTitle("LastScene/level-completed.png"); }
+    bool init() override { return initWithTitle("LastScene/level-completed.png", Ending::Won); }
 };
 
 }  // namespace game

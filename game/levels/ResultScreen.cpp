@@ -1,5 +1,8 @@
 #include "game/levels/ResultScreen.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/action/Action.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
@@ -8,9 +11,11 @@
 #include "game/common/Decor.h"
 #include "game/common/Sounds.h"
 #include "game/kitchen/PlayingScene.h"
+#include "game/levels/CurrentLevel.h"
 #include "game/levels/GameOver.h"
 #include "game/levels/LevelCompleted.h"
 #include "game/levels/SelectionScene.h"
+#include "game/levels/StarRow.h"
 #include "game/screens/MainScene.h"
 
 namespace game {
@@ -30,6 +35,45 @@ engine::Ref<LevelCompleted> LevelCompleted::create() {
 
 namespace {
 
+// The summary sits between the title and the buttons (whose tops are at about y 280) and
+// away from the settings drop-down on the right; the title pictures leave this band free.
+struct StarPlace {
+    engine::Vec2 at;
+    const char* socket;
+    const char* star;
+};
+// A gentle arc, the middle star largest; each place has pictures drawn at its own size and
+// tilt, so the stars are shown unscaled and unturned.
+constexpr StarPlace kStarPlaces[kMaxStars] = {{{382, 381}, "LastScene/socketLeft.png", "LastScene/starLeft.png"},
+                                              {{480, 397}, "LastScene/socketMiddle.png", "LastScene/starMiddle.png"},
+                                              {{578, 381}, "LastScene/socketRight.png", "LastScene/starRight.png"}};
+constexpr const char* kStarSounds[kMaxStars] = {"sound/star/1.mp3", "sound/star/2.mp3", "sound/star/3.mp3"};
+constexpr double kFirstStarDelay = 0.6, kStarInterval = 0.4, kPopSeconds = 0.2;
+constexpr engine::Vec2 kBestPlace(722, 388);
+// The best's row of stars on its tag, in the tag's pixels.
+constexpr engine::Vec2 kBestTagRow(118, 24);
+constexpr engine::Vec2 kServedPlaceWon(394, 316), kCoinsPlaceWon(616, 316), kServedPlaceLost(480, 316);
+// Plaque text, centred in the part of the plaque right of its icon well.
+constexpr const char* kPlaqueFont = "fonts/Quicksand-Bold.ttf";
+constexpr float kPlaqueFontSize = 24;
+constexpr engine::Color4B kPlaqueText{74, 42, 24, 255};  // the art's warm outline brown
+constexpr float kPlaqueIconWidth = 46;
+
+engine::Label* addPlaqueText(engine::Sprite* plaque, const std::string& text) {
+    engine::Ref<engine::Label> label = engine::Label::createWithTTF(text, kPlaqueFont, kPlaqueFontSize);
+    if (!label) label = engine::makeRef<engine::Label>();
+    label->setTextColor(kPlaqueText);
+    const engine::Size size = plaque->getContentSize();
+    label->setPosition(kPlaqueIconWidth + (size.width - kPlaqueIconWidth) / 2, size.height / 2);
+    plaque->addChild(label);
+    return label;
+}
+
+// Grows past its size and settles at it: a star or badge arriving.
+engine::ActionPtr popIn() {
+    return engine::sequence({engine::scaleTo(kPopSeconds * 0.6, 1.3f), engine::scaleTo(kPopSeconds * 0.4, 1.0f)});
+}
+
 engine::Ref<engine::MenuItem> pulsingButton(const char* normal, const char* pressed, ResultScreen* screen,
                                             engine::Vec2 position) {
     auto item = engine::MenuItem::create(normal, pressed, [screen](engine::MenuItem* s) { screen->btnCallBack(s); });
@@ -40,7 +84,7 @@ engine::Ref<engine::MenuItem> pulsingButton(const char* normal, const char* pres
 
 }  // namespace
 
-bool ResultScreen::initWithTitle(const char* titlePicture) {
+bool ResultScreen::initWithTitle(const char* titlePicture, Ending ending) {
     if (!initScreen()) return false;
     controls.showAddBanner();
 
@@ -64,7 +108,65 @@ bool ResultScreen::initWithTitle(const char* titlePicture) {
     controls.build(
         this,
         {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, SharedControls::Banner::Show});
+
+    if (const LevelResult* result = lastLevelResultFor(currentLevel().getLevelNum())) addSummary(*result, ending);
     return true;
+}
+
+void ResultScreen::addSummary(const LevelResult& result, Ending ending) {
+    const bool won = ending == Ending::Won;
+    servedPlaque = addSprite(this, "LastScene/served.png", won ? kServedPlaceWon : kServedPlaceLost, 1);
+    servedLabel = addPlaqueText(servedPlaque, "Served " + std::to_string(result.servedCustomers) + " of " +
+                                                  std::to_string(result.numOfCustomer));
+    if (!won) return;
+    coinsPlaque = addSprite(this, "LastScene/coins.png", kCoinsPlaceWon, 1);
+    coinsLabel = addPlaqueText(coinsPlaque, std::to_string(result.coins));
+    addStars(result);
+}
+
+void ResultScreen::addStars(const LevelResult& result) {
+    starsEarned = result.stars;
+    for (int i = 0; i < kMaxStars; ++i) {
+        const StarPlace& place = kStarPlaces[i];
+        starSockets[static_cast<size_t>(i)] = addSprite(this, place.socket, place.at, 1);
+        engine::Sprite* star = addSprite(this, place.star, place.at, 2);
+        star->setScale(0);
+        star->setVisible(false);
+        starSprites[static_cast<size_t>(i)] = star;
+    }
+    if (result.isNewBest()) {
+        newBestBadge = addSprite(this, "LastScene/newBest.png", kBestPlace, 2);
+        newBestBadge->setScale(0);
+        newBestBadge->setVisible(false);
+    } else {
+        bestTag = addSprite(this, "LastScene/best.png", kBestPlace, 2);
+        addSprite(bestTag, kStarRowPictures[result.previousBest], kBestTagRow);
+        bestTag->setVisible(false);
+    }
+    // One step per earned star, then one for the best; the screen's first moments belong to
+    // the cross-fade that brings it in.
+    std::vector<engine::ActionPtr> steps{engine::delayTime(kFirstStarDelay)};
+    for (int i = 0; i < starsEarned; ++i) {
+        if (i > 0) steps.push_back(engine::delayTime(kStarInterval));
+        steps.push_back(engine::callFunc([this] { showNextStar(); }));
+    }
+    steps.push_back(engine::delayTime(kStarInterval));
+    steps.push_back(engine::callFunc([this] {
+        if (bestTag) bestTag->setVisible(true);
+        if (!newBestBadge) return;
+        newBestBadge->setVisible(true);
+        newBestBadge->runAction(popIn());
+        playEffect("sound/sparkle.mp3");
+    }));
+    runAction(engine::sequence(std::move(steps)));
+}
+
+void ResultScreen::showNextStar() {
+    if (starsShown >= starsEarned || starsShown >= kMaxStars) return;
+    const size_t i = static_cast<size_t>(starsShown++);
+    starSprites[i]->setVisible(true);
+    starSprites[i]->runAction(popIn());
+    playEffect(kStarSounds[i]);
 }
 
 bool ResultScreen::onTouchBegan(engine::Touch* touch) {
@@ -92,6 +194,16 @@ void ResultScreen::describe(engine::StateWriter& w) const {
     w.node("nextButton", nextButton);
     w.node("homeButton", homeButton);
     w.node("buttonMenu", buttonMenu);
+    w.node("servedPlaque", servedPlaque);
+    w.node("servedLabel", servedLabel);
+    w.node("coinsPlaque", coinsPlaque);
+    w.node("coinsLabel", coinsLabel);
+    w.nodes("starSockets", {starSockets.begin(), starSockets.end()});
+    w.nodes("starSprites", {starSprites.begin(), starSprites.end()});
+    w.node("newBestBadge", newBestBadge);
+    w.node("bestTag", bestTag);
+    w.number("starsEarned", starsEarned);
+    w.number("starsShown", starsShown);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/levels/SelectionScene.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
@@ -8,11 +9,15 @@
 #include "engine/runtime/StateWriter.h"
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
+#include "engine/service/KeyValueStore.h"
 #include "game/common/Decor.h"
 #include "game/common/Sounds.h"
 #include "game/kitchen/PlayingScene.h"
 #include "game/levels/LevelTable.h"
 #include "game/levels/Progress.h"
+#include "game/levels/StarRating.h"
+#include "game/levels/StarRow.h"
+#include "game/levels/StarStore.h"
 #include "game/screens/MainScene.h"
 
 namespace game {
@@ -29,6 +34,14 @@ constexpr engine::Vec2 kSlots[15] = {
     {452.1946f, 219.8758f},    {566.9355f, 219.8758f},   {114.7215f, 102.06955f},  {227.77502f, 102.06955f},
     {339.14105f, 102.06952f},  {450.5072f, 102.06952f},  {566.9355f, 102.06952f},
 };
+
+// A level's row of stars overlaps the lower rim of its button, clear of its number and of
+// the row below.
+constexpr float kStarRowBelow = -42;
+// The total sits in the top right corner, where nothing is touched.
+constexpr engine::Vec2 kStarTotalPlace(866, 598);
+constexpr float kStarTotalIconWidth = 50;
+constexpr engine::Color4B kStarTotalText{74, 42, 24, 255};  // the art's warm outline brown
 
 constexpr CloudPath kClouds[3] = {
     {"selection/bg/cloud1.png", 1052.7136f, 0, 65, -92.95349f, 2},
@@ -101,6 +114,7 @@ bool SelectionScene::init() {
     const int stored = storedProgress();
     for (int level = 2; level <= kLevelCount; ++level)
         if (isLevelOpen(level, stored)) levelButtons[static_cast<size_t>(level - 1)]->setVisible(true);
+    addStarDisplay();
 
     controls.onHome = [this] {
         leavingHome = true;
@@ -113,6 +127,27 @@ bool SelectionScene::init() {
     closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f});
     closedEyesSprite->runAction(engine::repeatForever(blink(3.0, 0.4)));
     return true;
+}
+
+void SelectionScene::addStarDisplay() {
+    engine::KeyValueStore& store = engine::Engine::get().store();
+    for (int level = 1; level <= kLevelCount; ++level) {
+        engine::Sprite* button = levelButtons[static_cast<size_t>(level - 1)];
+        const engine::Size size = button->getContentSize();
+        levelStars[static_cast<size_t>(level - 1)] = addSprite(button, kStarRowPictures[storedStars(store, level)],
+                                                               {size.width / 2, size.height / 2 + kStarRowBelow});
+    }
+    totalStars = totalStoredStars(store);
+    starTotalBadge = addSprite(this, "selection/starTotal.png", kStarTotalPlace, 1);
+    engine::Ref<engine::Label> label = engine::Label::createWithTTF(
+        std::to_string(totalStars) + " / " + std::to_string(kLevelCount * kMaxStars), "fonts/Quicksand-Bold.ttf", 24);
+    if (!label) label = engine::makeRef<engine::Label>();
+    starTotalLabel = label;
+    label->setTextColor(kStarTotalText);
+    // Right of the badge's star, in the badge's own pixels.
+    const engine::Size badge = starTotalBadge->getContentSize();
+    label->setPosition(kStarTotalIconWidth + (badge.width - kStarTotalIconWidth) / 2, badge.height / 2);
+    starTotalBadge->addChild(label);
 }
 
 void SelectionScene::showParitcles() {
@@ -200,6 +235,10 @@ void SelectionScene::describe(engine::StateWriter& w) const {
     w.node("previousArrow", previousArrow);
     w.node("arrowMenu", arrowMenu);
     w.flag("leavingHome", leavingHome);
+    w.nodes("levelStars", {levelStars.begin(), levelStars.end()});
+    w.node("starTotalBadge", starTotalBadge);
+    w.node("starTotalLabel", starTotalLabel);
+    w.number("totalStars", totalStars);
 }
 
 }  // namespace game

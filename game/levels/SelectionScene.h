@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -43,7 +44,16 @@ public:
     engine::MenuItem* previousArrow = nullptr;
     engine::Menu* arrowMenu = nullptr;
 
+    // Each level's best rating, a row of stars under its button (a child of the button, so
+    // shown exactly when the level is open), and the sum over all levels in the corner.
+    std::array<engine::Sprite*, 45> levelStars{};
+    engine::Sprite* starTotalBadge = nullptr;
+    engine::Label* starTotalLabel = nullptr;
+    int totalStars = 0;
+
 private:
+    void addStarDisplay();
+
     void onNextArrow();
     void onPreviousArrow();
     void slideWindows(int leaving);

@@ -1,6 +1,7 @@
 // The level selection screen: sky, hills, clouds, the paging arrow, the heading, the
 // three windows (with empty locked sockets where hidden buttons leave gaps), the 45
-// numbered level buttons and the waving young cook.
+// numbered level buttons, the rows of stars under them and the star total, and the waving
+// young cook.
 #include <array>
 #include <cmath>
 #include <string>
@@ -9,6 +10,7 @@
 #include "families/screen_chef.h"
 #include "families/screen_food.h"
 #include "families/screen_kit.h"
+#include "families/screen_stars.h"
 #include "families/screen_town.h"
 #include "families/ui_glyphs.h"
 
@@ -228,6 +230,33 @@ void levelButton(Output& out, int level) {
     out.png("selection/" + std::to_string(level) + ".png", img);
 }
 
+// A level's best under its button: three star places in a shallow arc, the first `earned`
+// filled. The row is a child of the button, 42 units below its centre, and overlaps only
+// the lower rim of the crust.
+void levelStarRow(Output& out, int earned) {
+    Image img(86, 32);
+    cairo_t* cr = img.cr();
+    const double places[3][3] = {{17, 17, 11.5}, {43, 14, 13.5}, {69, 17, 11.5}};
+    for (int i = 0; i < 3; ++i) {
+        const double* p = places[i];
+        if (i < earned)
+            drawRatingStar(cr, p[0], p[1], p[2]);
+        else
+            drawStarSocket(cr, p[0], p[1], p[2]);
+    }
+    out.png("selection/stars/" + std::to_string(earned) + ".png", img);
+}
+
+// The total of stars in the top right corner: a big star and a cream plaque for the label
+// (which starts 50 units from the left edge).
+void starTotal(Output& out) {
+    Image img(176, 56);
+    cairo_t* cr = img.cr();
+    iconPlaque(cr, 14, 8, 160, 44, 0);
+    drawRatingStar(cr, 28, 27, 24);
+    out.png("selection/starTotal.png", img);
+}
+
 void character(Output& out) {
     Image img(kCookW, kCookH);
     drawKidCook(img.cr(), kCookLidX, flipY(kCookH, kCookLidY));
@@ -250,6 +279,9 @@ void selectionFamily(Output& out) {
         windowPicture(out, w);
     for (int level = 1; level <= 45; ++level)
         levelButton(out, level);
+    for (int earned = 0; earned <= 3; ++earned)
+        levelStarRow(out, earned);
+    starTotal(out);
     character(out);
 }
 

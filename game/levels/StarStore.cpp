@@ -1,0 +1,36 @@
+#include "game/levels/StarStore.h"
+
+#include <algorithm>
+
+#include "engine/service/KeyValueStore.h"
+#include "game/levels/LevelTable.h"
+#include "game/levels/StarRating.h"
+
+namespace game {
+
+std::string starKey(int level) {
+    return "stars." + std::to_string(level);
+}
+
+int storedStars(engine::KeyValueStore& store, int level) {
+    return std::clamp(store.getIntegerForKey(starKey(level), 0), 0, kMaxStars);
+}
+
+int totalStoredStars(engine::KeyValueStore& store) {
+    int total = 0;
+    for (int level = 1; level <= kLevelCount; ++level)
+        total += storedStars(store, level);
+    return total;
+}
+
+int raiseStoredStars(engine::KeyValueStore& store, int level, int stars) {
+    const std::string key = starKey(level);
+    const int before = store.getIntegerForKey(key, 0);
+    if (stars > before) {
+        store.setIntegerForKey(key, stars);
+        store.flush();
+    }
+    return std::clamp(before, 0, kMaxStars);
+}
+
+}  // namespace game
