@@ -61,6 +61,9 @@ const Sound kSounds[] = {
     {"sound/multimedia_beep.mp3", Category::Ui},
     {"sound/shelf btn.mp3", Category::Ui},
     {"sound/salad btn.mp3", Category::Ui},
+    {"sound/star/1.mp3", Category::Ui},
+    {"sound/star/2.mp3", Category::Ui},
+    {"sound/star/3.mp3", Category::Ui},
     {"sound/bottles_clinking_together.mp3", Category::Kitchen},
     {"sound/pour_water_into_glass.mp3", Category::Kitchen},
     {"sound/cooking food pick.mp3", Category::Kitchen},
@@ -198,6 +201,32 @@ TEST(SoundOverlap, TheLastOrderOverTheMusicStaysBelowFullScale) {
         const double worst = std::max(p.up + music.up, p.down + music.down);
         EXPECT_LT(worst, kFullScale) << path << " with the bell and the fanfare reaches " << toDb(worst) << " dBFS";
     }
+}
+
+// A three-star win: the fanfare rings on from the kitchen while the result screen fills its
+// stars 0.6, 1.0 and 1.4 s in and sparkles for the new best 0.4 s later (the cross-fades in
+// between only push them further apart, so this is the closest they can come).
+TEST(SoundOverlap, TheStarsOverTheFanfareStayBelowFullScale) {
+    const Polarity music = loudestMusic();
+    const std::pair<const char*, double> timeline[] = {{"Ballon Popup Sounds/level completion.mp3", 0.0},
+                                                       {"sound/star/1.mp3", 0.6},
+                                                       {"sound/star/2.mp3", 1.0},
+                                                       {"sound/star/3.mp3", 1.4},
+                                                       {"sound/sparkle.mp3", 1.8}};
+    std::vector<double> mix;
+    for (const auto& [path, at] : timeline) {
+        const Decoded& d = decoded(path);
+        ASSERT_EQ(d.error, "") << path;
+        const size_t start = static_cast<size_t>(at * kMixRate);
+        if (mix.size() < start + d.left.size()) mix.resize(start + d.left.size(), 0.0);
+        for (size_t i = 0; i < d.left.size(); ++i)
+            mix[start + i] += d.left[i];
+    }
+    Polarity p;
+    for (double v : mix)
+        p.up = std::max(p.up, v), p.down = std::max(p.down, -v);
+    const double worst = std::max(p.up + music.up, p.down + music.down);
+    EXPECT_LT(worst, kFullScale) << "the stars over the fanfare reach " << toDb(worst) << " dBFS";
 }
 
 // Phone and laptop speakers give little below a few hundred hertz: the sounds that confirm

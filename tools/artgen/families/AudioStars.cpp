@@ -28,11 +28,9 @@ Buffer starChime(double hz, uint32_t seed, double ring) {
     Biquad lowpass = Biquad::lowpass(10000, 0.707, R);
     lowpass.processBuffer(b);
     addReverb(b, R, 0.3, 0.45, 0.4, 0.3);
-    finishEffect(b, R, 0.2);
-    // The chimes ring over the held chord of the level fanfare (whose notes they climb):
-    // 5 dB under the other effects keeps that overlap below full scale.
-    for (float& sample : b)
-        sample *= static_cast<float>(dbToGain(-5.0));
+    // Levelled with the interface sounds, 5 LU under the jingles: the chimes ring over the
+    // held chord of the level fanfare (whose notes they climb), and three of them overlap.
+    finishEffect(b, R, 0.2, Category::Ui);
     return b;
 }
 
