@@ -311,10 +311,14 @@ std::optional<int> SqliteStore::readStored(const std::string& key) {
         known_.erase(key);
     } else {
         // Unreadable for now: what this run last saw of it is still true, as nothing here
-        // lowers a value behind the game's back.
-        log("store '%s': cannot read '%s' (%s)", path_.c_str(), key.c_str(), sqlite3_errmsg(db_));
+        // lowers a value behind the game's back. Said once until reading works again.
+        if (!readFailing_) {
+            log("store '%s': cannot read '%s' (%s); answering with the value last read", path_.c_str(), key.c_str(),
+                sqlite3_errmsg(db_));
+        }
         if (auto it = known_.find(key); it != known_.end()) value = it->second;
     }
+    readFailing_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
     // Resetting ends the read transaction, so the file is not left locked between calls.
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);

@@ -80,6 +80,7 @@ private:
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* raise_ = nullptr;
     bool persistent_ = false;
+    bool readFailing_ = false;  // the last read failed (and that was reported)
     // Writes that are not in the file: all of them when the store lives in memory, otherwise
     // those whose write failed.
     std::map<std::string, Pending> pending_;

@@ -122,6 +122,7 @@ TEST_P(StoreAtAWin, NeverLowersTheStoredValueAndTheFailedSaveLandsOnALaterFrame)
 
     engine.frame(1.0 / 60);  // still failing: still pending, not reported again
     EXPECT_EQ(game::storedProgress(), c.after);
+    EXPECT_LE(log.linesContaining("cannot read").size(), 1u) << log.text();
     EXPECT_EQ(log.linesContaining("cannot save").size(), failures) << log.text();
     EXPECT_GE(other.stored().value_or(0), c.stored);
 
