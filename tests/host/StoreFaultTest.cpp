@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -66,6 +67,10 @@ struct WinCase {
     // the flush right after; a raise that changes nothing writes nothing to a full disk).
     bool landsLater;
 };
+
+std::ostream& operator<<(std::ostream& os, const WinCase& c) {
+    return os << c.name;
+}
 
 // The game with its store in a temporary data folder, as a session sets it up.
 class GameStore : public testing::Test {
@@ -156,6 +161,10 @@ struct LandingCase {
     const char* name;
     Moment moment;
 };
+
+std::ostream& operator<<(std::ostream& os, const LandingCase& c) {
+    return os << c.name;
+}
 
 class PendingSave : public GameStore, public testing::WithParamInterface<LandingCase> {};
 
