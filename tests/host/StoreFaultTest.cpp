@@ -72,7 +72,7 @@ std::ostream& operator<<(std::ostream& os, const WinCase& c) {
     return os << c.name;
 }
 
-// The game with its store in a temporary data folder, as a session sets it up.
+// The game with its store in a temporary data folder, as it is set up at start.
 class GameStore : public testing::Test {
 protected:
     fs::path file() const { return dir.path() / SqliteStore::kFileName; }
