@@ -1,9 +1,12 @@
 # Two commands do all the set-up: `make run` builds and starts the game,
 # `make test` builds everything and runs every test, then the same suite under the
-# sanitizers (AddressSanitizer, UBSan, LeakSanitizer).
+# sanitizers (AddressSanitizer, UBSan, LeakSanitizer), then a few seconds of fuzzing.
+# Longer runs: `make soak` (random play on every screen) and `make fuzz` (the plist reader).
 JOBS ?= $(shell nproc)
+SOAK_SECONDS ?= 600
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test test-dev test-asan bench format check-format clean
+.PHONY: deps run test test-dev test-asan bench fuzz soak format check-format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +29,7 @@ test:
 	@$(MAKE) --no-print-directory check-format
 	@$(MAKE) --no-print-directory test-dev
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
 test-dev: deps build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)
@@ -34,6 +38,15 @@ test-dev: deps build/dev/build.ninja
 test-asan: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The plist reader under libFuzzer (or the seeded mutation loop where clang lacks it).
+fuzz: deps
+	scripts/fuzz-plist.sh $(FUZZ_SECONDS)
+
+# Seeded random play on every screen under the sanitizers, new seeds each round.
+soak: deps build/asan/build.ninja
+	cmake --build --preset asan -j $(JOBS)
+	JOBS=$(JOBS) scripts/soak.sh $(SOAK_SECONDS)
 
 bench: deps build/release/build.ninja
 	cmake --build --preset release -j $(JOBS)

@@ -15,6 +15,11 @@ namespace app {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+// The most frames one command runs (about 190 days of game time): more is a typo, and
+// would keep the game busy for hours.
+constexpr long kMaxFrames = 1000000000;
+// How much of a bad word an error message quotes.
+constexpr size_t kQuotedBytes = 40;
 
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
@@ -26,9 +31,22 @@ bool parseNumber(const std::string& text, double& out) {
 
 bool parseCount(const std::string& text, long& out) {
     double v;
-    if (!parseNumber(text, v) || v < 0 || v != std::floor(v) || v > 1e9) return false;
+    if (!parseNumber(text, v) || v < 0 || v != std::floor(v) || v > kMaxFrames) return false;
     out = static_cast<long>(v);
     return true;
+}
+
+// A word of the script as an error message quotes it: a short prefix of a long word.
+std::string quoted(const std::string& word) {
+    if (word.size() <= kQuotedBytes) return "'" + word + "'";
+    return "'" + word.substr(0, kQuotedBytes) + "...' (" + std::to_string(word.size()) + " bytes)";
+}
+
+// One line of output. Texts come from anywhere (paths, log lines quoting a damaged file):
+// bytes that are not UTF-8 are replaced, so every line stays valid JSON.
+template <typename Json>
+void printLine(std::ostream& out, const Json& j) {
+    out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 std::vector<std::string> split(const std::string& line) {
@@ -65,8 +83,8 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
     };
     auto point = [&](size_t i, engine::Vec2& p) -> std::string {
         double x, y;
-        if (!parseNumber(w[i], x)) return "malformed number '" + w[i] + "'";
-        if (!parseNumber(w[i + 1], y)) return "malformed number '" + w[i + 1] + "'";
+        if (!parseNumber(w[i], x)) return "malformed number " + quoted(w[i]);
+        if (!parseNumber(w[i + 1], y)) return "malformed number " + quoted(w[i + 1]);
         p = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
         return "";
     };
@@ -75,10 +93,14 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
         if (auto e = need(1); !e.empty()) return e;
         long frames = 0;
         if (cmd == "frames") {
-            if (!parseCount(w[1], frames)) return "malformed frame count '" + w[1] + "'";
+            if (!parseCount(w[1], frames))
+                return "malformed frame count " + quoted(w[1]) + " (a whole number from 0 to " +
+                       std::to_string(kMaxFrames) + ")";
         } else {
             double seconds;
-            if (!parseNumber(w[1], seconds) || seconds < 0) return "malformed number of seconds '" + w[1] + "'";
+            if (!parseNumber(w[1], seconds) || seconds < 0) return "malformed number of seconds " + quoted(w[1]);
+            if (std::round(seconds * 60) > kMaxFrames)
+                return "'wait' runs at most " + std::to_string(kMaxFrames / 60) + " seconds, not " + quoted(w[1]);
             frames = std::lround(seconds * 60);
         }
         for (long i = 0; i < frames; ++i)
@@ -105,7 +127,7 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
         long n;
         if (auto e = point(1, a); !e.empty()) return e;
         if (auto e = point(3, b); !e.empty()) return e;
-        if (!parseCount(w[5], n) || n < 1) return "malformed move count '" + w[5] + "'";
+        if (!parseCount(w[5], n) || n < 1) return "malformed move count " + quoted(w[5]);
         engine.handleTouch(engine::TouchPhase::Began, 0, a);
         for (long i = 1; i <= n; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(n);
@@ -135,12 +157,12 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
             j["root"] = dumpNode(*engine.getRunningScene());
         else
             j["root"] = nullptr;
-        out << j.dump() << '\n';
+        printLine(out, j);
         return "";
     }
     if (cmd == "state") {
         if (auto e = need(0); !e.empty()) return e;
-        out << describeState(engine).dump() << '\n';
+        printLine(out, describeState(engine));
         return "";
     }
     if (cmd == "events") {
@@ -150,28 +172,29 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
         j["volumes"] = ctx_.audio->takeVolumes();
         j["host"] = ctx_.takeHostCalls ? ctx_.takeHostCalls() : nlohmann::json::array();
         j["log"] = ctx_.takeLogLines ? ctx_.takeLogLines() : std::vector<std::string>();
-        out << j.dump() << '\n';
+        printLine(out, j);
         return "";
     }
     if (cmd == "screenshot") {
         if (auto e = need(1); !e.empty()) return e;
         std::string error;
-        if (!ctx_.screenshot || !ctx_.screenshot(w[1], error)) return "cannot save screenshot '" + w[1] + "': " + error;
+        if (!ctx_.screenshot || !ctx_.screenshot(w[1], error))
+            return "cannot save screenshot " + quoted(w[1]) + ": " + error;
         nlohmann::ordered_json j;
         j["screenshot"] = w[1];
         j["width"] = 960;
         j["height"] = 640;
-        out << j.dump() << '\n';
+        printLine(out, j);
         return "";
     }
     if (cmd == "host") {
         if (auto e = need(2); !e.empty()) return e;
         if (w[2] != "true" && w[2] != "false" && w[2] != "missing")
-            return "host answer must be true, false or missing, not '" + w[2] + "'";
-        if (!ctx_.setHostAnswer || !ctx_.setHostAnswer(w[1], w[2])) return "unknown host query '" + w[1] + "'";
+            return "host answer must be true, false or missing, not " + quoted(w[2]);
+        if (!ctx_.setHostAnswer || !ctx_.setHostAnswer(w[1], w[2])) return "unknown host query " + quoted(w[1]);
         return "";
     }
-    return "unknown command '" + cmd + "'";
+    return "unknown command " + quoted(cmd);
 }
 
 int Driver::run(std::istream& in, std::ostream& out, std::ostream& err, const std::string& source) {

@@ -1,6 +1,7 @@
 #include "app/HeadlessSession.h"
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -20,6 +21,12 @@
 
 namespace app {
 
+namespace {
+
+constexpr size_t kKeptLogLines = 1000;
+
+}  // namespace
+
 int runHeadless(const Options& options, const std::string& assetRoot) {
     if (options.script.empty()) {
         std::cerr << "ovenlark: --headless needs --script FILE (or - for standard input)\n";
@@ -27,6 +34,13 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     }
     std::ifstream file;
     if (options.script != "-") {
+        std::error_code ec;
+        // A folder opens like a file here and then reads as empty: the script would run
+        // nothing and succeed.
+        if (std::filesystem::is_directory(options.script, ec)) {
+            std::cerr << "ovenlark: script '" << options.script << "' is a folder, not a script file\n";
+            return 2;
+        }
         file.open(options.script);
         if (!file) {
             std::cerr << "ovenlark: cannot open script '" << options.script << "'\n";
@@ -40,8 +54,9 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
         return 2;
     }
 
-    std::vector<std::string> logLines;
-    const int sink = engine::addLogSink([&](const std::string& line) { logLines.push_back(line); });
+    // Kept until the script asks for `events`; a script that never does must not make it grow
+    // without end.
+    engine::LogBuffer logLines(kKeptLogLines);
 
     engine::Engine engine;
     auto display = engine::HeadlessDisplay::create(error);
@@ -56,6 +71,8 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     engine::SilentAudio silent;
     RecordingAudio audio(silent);
     engine.setAudio(&audio);
+    // Without --data-dir a run keeps its store in the current folder, so that runs there
+    // share their progress (see the README).
     const std::string dataDir = options.dataDir.empty() ? std::string("ovenlark-data") : options.dataDir;
     engine::SqliteStore store(dataDir);
     engine.setStore(&store);
@@ -90,12 +107,11 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
         engine.draw(display->renderer());
         return display->saveFrame(path, err);
     };
-    ctx.takeLogLines = [&logLines] { return std::exchange(logLines, {}); };
+    ctx.takeLogLines = [&logLines] { return logLines.take(); };
     Driver driver(ctx);
     const int rc = options.script == "-" ? driver.run(std::cin, std::cout, std::cerr, "<stdin>")
                                          : driver.run(file, std::cout, std::cerr, options.script);
     game::Host::install(nullptr);
-    engine::removeLogSink(sink);
     return rc;
 }
 

@@ -1,6 +1,7 @@
 #include "app/Inspector.h"
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,13 @@ namespace app {
 
 namespace {
 
-double rounded(double v) {
-    // Six significant decimals keep the output readable and stable across runs.
-    return static_cast<double>(static_cast<long long>(v * 1e6 + (v < 0 ? -0.5 : 0.5))) / 1e6;
+// A number as the driver prints it: six decimals keep the output readable and stable across
+// runs. Values too large to have six decimals are printed as they are, and a value that is
+// not finite as null, so that neither can pass for an ordinary coordinate.
+nlohmann::ordered_json rounded(double v) {
+    if (!std::isfinite(v)) return nullptr;
+    if (std::fabs(v) >= 1e9) return v;
+    return std::round(v * 1e6) / 1e6 + 0.0;  // + 0.0: no "-0.0" for a tiny negative value
 }
 
 class JsonStateWriter : public engine::StateWriter {

@@ -13,6 +13,10 @@ const char* usage() {
 
 namespace {
 
+// The last second of the year 9999: any real clock is below it, and game time added to it
+// stays far from overflowing.
+constexpr long kMaxWallclock = 253402300799;
+
 bool parseLong(const std::string& text, long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -51,8 +55,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--wallclock") {
             long n;
             if (!value(v)) return std::nullopt;
-            if (!parseLong(v, n) || n < 0) {
-                error = "--wallclock takes whole seconds, not '" + v + "'";
+            if (!parseLong(v, n) || n < 0 || n > kMaxWallclock) {
+                error =
+                    "--wallclock takes whole seconds from 0 to " + std::to_string(kMaxWallclock) + ", not '" + v + "'";
                 return std::nullopt;
             }
             o.wallclock = n;

@@ -1,7 +1,10 @@
 #include "app/Paths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +21,24 @@ std::string findAssetRoot(const std::string& fromOption, const char* argv0) {
     for (const fs::path& candidate : {dir / ".." / "assets", dir / ".." / "share" / "ovenlark" / "assets"})
         if (fs::exists(candidate / "manifest.json", ec)) return fs::weakly_canonical(candidate, ec).string();
     return "";
+}
+
+std::string dataFolder(const std::string& fromOption) {
+    if (!fromOption.empty()) return fromOption;
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return fs::path(value ? value : "");
+    };
+    fs::path base = variable("XDG_DATA_HOME");
+    if (!base.is_absolute()) {
+        const fs::path home = variable("HOME");
+        base = home.is_absolute() ? home / ".local" / "share" : fs::path();
+    }
+    if (base.empty()) {
+        engine::log("neither XDG_DATA_HOME nor HOME names a folder: progress is kept in the current folder");
+        return ".";
+    }
+    return (base / "Quillbay" / "Ovenlark").string();
 }
 
 }  // namespace app

@@ -9,4 +9,10 @@ namespace app {
 // none is found.
 std::string findAssetRoot(const std::string& fromOption, const char* argv0);
 
+// Where the desktop game keeps its store: --data-dir when given, else
+// "$XDG_DATA_HOME/Quillbay/Ovenlark", else "$HOME/.local/share/Quillbay/Ovenlark". An empty or
+// relative XDG_DATA_HOME counts as unset, as the XDG rules say. With neither variable naming
+// a folder the store goes to the current folder, and the log says so.
+std::string dataFolder(const std::string& fromOption);
+
 }  // namespace app

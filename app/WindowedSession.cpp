@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/LoggingHost.h"
+#include "app/Paths.h"
 #include "app/RecordingAudio.h"
 #include "app/StartScreen.h"
 #include "engine/backend/sdl/SdlDesktop.h"
@@ -45,9 +46,7 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
     audio.setEcho(options.verbose);
     engine.setAudio(&audio);
 
-    std::string dataDir = options.dataDir;
-    if (dataDir.empty()) dataDir = engine::preferenceFolder("Quillbay", "Ovenlark");
-    if (dataDir.empty()) dataDir = ".";
+    const std::string dataDir = dataFolder(options.dataDir);
     engine::SqliteStore store(dataDir);
     engine.setStore(&store);
 

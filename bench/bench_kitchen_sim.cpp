@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -19,7 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Touch.h"
 #include "engine/service/AudioService.h"
-#include "engine/service/KeyValueStore.h"
+#include "engine/service/MemoryStore.h"
 #include "engine/service/SilentAudio.h"
 #include "game/host/HeadlessHost.h"
 #include "game/kitchen/PlayingScene.h"
@@ -39,25 +38,12 @@ bool haveAssets() {
     return std::filesystem::exists(assetRoot() + "/playing scene/oven/oven.png");
 }
 
-class MemoryStore : public engine::KeyValueStore {
-public:
-    int getIntegerForKey(const std::string& key, int fallback) override {
-        auto it = values_.find(key);
-        return it == values_.end() ? fallback : it->second;
-    }
-    void setIntegerForKey(const std::string& key, int value) override { values_[key] = value; }
-    void flush() override {}
-
-private:
-    std::map<std::string, int> values_;
-};
-
 // The engine as headless play sets it up, with a kitchen level running.
 struct Kitchen {
     engine::Engine engine;
     std::unique_ptr<engine::HeadlessDisplay> display;
     engine::SilentAudio audio;
-    MemoryStore store;
+    engine::MemoryStore store;
     game::HeadlessHost host;
     game::PlayingScene* kitchen = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -78,6 +79,37 @@ void removeLogSink(int id) {
 
 void setLogToStderr(bool on) {
     sinks().toStderr = on;
+}
+
+LogBuffer::LogBuffer(size_t capacity) : capacity_(capacity) {
+    sink_ = addLogSink([this](const std::string& line) {
+        if (capacity_ == 0) {
+            ++dropped_;
+            return;
+        }
+        if (lines_.size() == capacity_) {
+            lines_.pop_front();
+            ++dropped_;
+        }
+        lines_.push_back(line);
+    });
+}
+
+LogBuffer::~LogBuffer() {
+    removeLogSink(sink_);
+}
+
+std::vector<std::string> LogBuffer::take() {
+    std::vector<std::string> out;
+    out.reserve(lines_.size() + 1);
+    if (dropped_ > 0) {
+        out.push_back(std::to_string(dropped_) + " earlier log line" + (dropped_ == 1 ? "" : "s") +
+                      " dropped (only the last " + std::to_string(capacity_) + " are kept)");
+    }
+    out.insert(out.end(), std::make_move_iterator(lines_.begin()), std::make_move_iterator(lines_.end()));
+    lines_.clear();
+    dropped_ = 0;
+    return out;
 }
 
 }  // namespace engine

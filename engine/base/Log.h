@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,5 +21,25 @@ int addLogSink(LogSink sink);
 void removeLogSink(int id);
 // Whether lines also go to standard error (default true).
 void setLogToStderr(bool on);
+
+// Collects the log lines while alive, keeping the newest `capacity` of them: a reader that
+// comes rarely (or never) must not make it grow without end.
+class LogBuffer {
+public:
+    explicit LogBuffer(size_t capacity);
+    ~LogBuffer();
+    LogBuffer(const LogBuffer&) = delete;
+    LogBuffer& operator=(const LogBuffer&) = delete;
+
+    // The lines since the last take, oldest first; when some had to go, a first line says
+    // how many.
+    std::vector<std::string> take();
+
+private:
+    size_t capacity_;
+    std::deque<std::string> lines_;
+    size_t dropped_ = 0;
+    int sink_;
+};
 
 }  // namespace engine

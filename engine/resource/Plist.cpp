@@ -8,7 +8,12 @@ namespace engine {
 
 namespace {
 
-bool readValue(const pugi::xml_node& element, PlistValue& out, std::string& error) {
+bool readValue(const pugi::xml_node& element, PlistValue& out, std::string& error, int depth) {
+    // Reading recurses once per level: a file nested without end would overflow the stack.
+    if (depth > kMaxPlistDepth) {
+        error = "nested deeper than " + std::to_string(kMaxPlistDepth) + " levels";
+        return false;
+    }
     const char* name = element.name();
     if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
         out.kind = PlistValue::Kind::String;
@@ -38,7 +43,7 @@ bool readValue(const pugi::xml_node& element, PlistValue& out, std::string& erro
                 return false;
             }
             PlistValue value;
-            if (!readValue(valueElement, value, error)) return false;
+            if (!readValue(valueElement, value, error, depth + 1)) return false;
             out.dict.emplace_back(child.text().as_string(), std::move(value));
             child = valueElement;
         }
@@ -47,7 +52,7 @@ bool readValue(const pugi::xml_node& element, PlistValue& out, std::string& erro
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) continue;
             PlistValue value;
-            if (!readValue(child, value, error)) return false;
+            if (!readValue(child, value, error, depth + 1)) return false;
             out.array.push_back(std::move(value));
         }
     } else {
@@ -58,6 +63,13 @@ bool readValue(const pugi::xml_node& element, PlistValue& out, std::string& erro
 }
 
 }  // namespace
+
+PlistValue::PlistValue() = default;
+PlistValue::PlistValue(const PlistValue&) = default;
+PlistValue::PlistValue(PlistValue&&) noexcept = default;
+PlistValue& PlistValue::operator=(const PlistValue&) = default;
+PlistValue& PlistValue::operator=(PlistValue&&) noexcept = default;
+PlistValue::~PlistValue() = default;
 
 const PlistValue* PlistValue::find(const std::string& key) const {
     for (const auto& [k, v] : dict) {
@@ -71,14 +83,10 @@ bool PlistValue::asBool() const {
     return text == "true" || text == "YES" || text == "1";
 }
 
-bool readPlist(const std::string& fullPath, PlistValue& root, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fullPath, ec)) {
-        error = "file not found";
-        return false;
-    }
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(fullPath.c_str());
+namespace {
+
+bool readDocument(const pugi::xml_document& doc, const pugi::xml_parse_result& parsed, PlistValue& root,
+                  std::string& error) {
     if (!parsed) {
         error = std::string("not well-formed XML (") + parsed.description() + " at byte " +
                 std::to_string(parsed.offset) + ")";
@@ -97,7 +105,26 @@ bool readPlist(const std::string& fullPath, PlistValue& root, std::string& error
         return false;
     }
     root = PlistValue{};
-    return readValue(value, root, error);
+    return readValue(value, root, error, 1);
+}
+
+}  // namespace
+
+bool readPlist(const std::string& fullPath, PlistValue& root, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fullPath, ec)) {
+        error = "file not found";
+        return false;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_file(fullPath.c_str());
+    return readDocument(doc, parsed, root, error);
+}
+
+bool readPlistText(const std::string& text, PlistValue& root, std::string& error) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    return readDocument(doc, parsed, root, error);
 }
 
 }  // namespace engine

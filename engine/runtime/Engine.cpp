@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/service/AudioService.h"
 #include "engine/service/KeyValueStore.h"
+#include "engine/service/MemoryStore.h"
 #include "engine/service/SilentAudio.h"
 
 namespace engine {
@@ -28,21 +28,6 @@ std::vector<Engine*>& liveEngines() {
     static std::vector<Engine*> engines;
     return engines;
 }
-
-// Stand-ins used until the platform installs its services, so that screens built in
-// tests (or before start-up finished) can call them safely (audio: SilentAudio).
-class MemoryStore : public KeyValueStore {
-public:
-    int getIntegerForKey(const std::string& key, int defaultValue) override {
-        auto it = values_.find(key);
-        return it == values_.end() ? defaultValue : it->second;
-    }
-    void setIntegerForKey(const std::string& key, int value) override { values_[key] = value; }
-    void flush() override {}
-
-private:
-    std::map<std::string, int> values_;
-};
 
 }  // namespace
 
@@ -225,6 +210,9 @@ void Engine::frame(double dt) {
     }
     applyPendingScene(dt);
     ReleasePool::drain();
+    // A save that failed (file locked, disk full) lands on a later frame; a retry never
+    // waits long.
+    if (store_) store_->flush();
 }
 
 void Engine::draw(Renderer& renderer) {

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -25,7 +28,7 @@ constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 enum class Verdict {
     Usable,
     Unusable,     // damaged or not ours: set it aside
-    Unavailable,  // the file may be fine but cannot be used now (locked, unwritable place)
+    Unavailable,  // the file may be fine but cannot be used now (locked, I/O error, unwritable place)
 };
 
 struct Opened {
@@ -54,15 +57,16 @@ private:
     int rc_;
 };
 
+// Only a file that SQLite itself finds damaged, or that is not a database, is set aside;
+// every other error (a lock, an I/O error, a full disk) says nothing about the file and may
+// pass, so the file is left as it is.
 Verdict verdictForError(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_READONLY:
-            return Verdict::Unavailable;
-        default:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
             return Verdict::Unusable;
+        default:
+            return Verdict::Unavailable;
     }
 }
 
@@ -149,7 +153,7 @@ Opened createTable(sqlite3* db) {
 // Sets the durability settings, checks the file and creates the table in a new file.
 // Returns the verdict on the file; the caller closes it unless it is usable.
 Opened prepareFile(sqlite3* db) {
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, SqliteStore::kOpenBusyTimeoutMs);
     if (auto failed = setDurability(db)) return *failed;
     if (auto failed = checkIntegrity(db)) return *failed;
     Header header;
@@ -216,6 +220,11 @@ SqliteStore::SqliteStore(const fs::path& directory) : path_(directory / kFileNam
 
     const bool existed = pathExists(path_);
     Opened opened = openFile(path_);
+    // A file that cannot be used now may be fine a moment later: only damage sets it aside.
+    for (int attempt = 1; attempt < kOpenAttempts && opened.verdict == Verdict::Unavailable; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+        opened = openFile(path_);
+    }
     if (opened.verdict == Verdict::Unusable && existed) {
         std::string error;
         if (auto aside = setAside(path_, error)) {
@@ -238,6 +247,9 @@ SqliteStore::SqliteStore(const fs::path& directory) : path_(directory / kFileNam
         close();
         return;
     }
+    rememberStored();
+    // From here on the store is used during frames: waiting for a lock must never stall one.
+    sqlite3_busy_timeout(db_, kFrameBusyTimeoutMs);
     persistent_ = true;
     if (sqlite3_db_readonly(db_, "main") == 1) {
         log("store '%s' is read-only: changes made in this run will not be saved", path_.c_str());
@@ -245,68 +257,129 @@ SqliteStore::SqliteStore(const fs::path& directory) : path_(directory / kFileNam
 }
 
 SqliteStore::~SqliteStore() {
+    if (db_ && !pending_.empty()) {
+        // The last chance for what is still pending: leaving may wait a little for a lock.
+        sqlite3_busy_timeout(db_, kExitBusyTimeoutMs);
+        flush();
+        for (const auto& [key, entry] : pending_) {
+            log("store '%s': '%s' = %d could not be saved before exit (%s)", path_.c_str(), key.c_str(), entry.value,
+                entry.error.c_str());
+        }
+    }
     close();
 }
 
 bool SqliteStore::prepareStatements() {
-    return sqlite3_prepare_v2(db_, "SELECT value FROM store WHERE key = ?1", -1, &select_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_,
-                              "INSERT INTO store (key, value) VALUES (?1, ?2) "
-                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                              -1, &upsert_, nullptr) == SQLITE_OK;
+    auto prepare = [this](const char* sql, sqlite3_stmt*& stmt) {
+        return sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK;
+    };
+    return prepare("SELECT value FROM store WHERE key = ?1", select_) &&
+           prepare(
+               "INSERT INTO store (key, value) VALUES (?1, ?2) "
+               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+               set_) &&
+           // One statement, so one transaction: the comparison and the write see the same file.
+           prepare(
+               "INSERT INTO store (key, value) VALUES (?1, ?2) "
+               "ON CONFLICT (key) DO UPDATE SET value = max(value, excluded.value)",
+               raise_);
 }
 
 void SqliteStore::close() {
-    sqlite3_finalize(select_);
-    sqlite3_finalize(upsert_);
+    for (sqlite3_stmt* stmt : {select_, set_, raise_})
+        sqlite3_finalize(stmt);
     sqlite3_close(db_);
-    select_ = upsert_ = nullptr;
+    select_ = set_ = raise_ = nullptr;
     db_ = nullptr;
 }
 
-int SqliteStore::getIntegerForKey(const std::string& key, int defaultValue) {
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
-    if (!select_) return defaultValue;
+void SqliteStore::rememberStored() {
+    Statement all(db_, "SELECT key, value FROM store");
+    while (all.step() == SQLITE_ROW)
+        known_[all.text(0)] = static_cast<int>(all.integer(1));
+}
 
-    int value = defaultValue;
+std::optional<int> SqliteStore::readStored(const std::string& key) {
+    if (!select_) return std::nullopt;
+    std::optional<int> value;
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(select_);
     if (rc == SQLITE_ROW) {
         value = sqlite3_column_int(select_, 0);
-    } else if (rc != SQLITE_DONE) {
-        log("store '%s': cannot read '%s' (%s)", path_.c_str(), key.c_str(), sqlite3_errmsg(db_));
+        known_[key] = *value;
+    } else if (rc == SQLITE_DONE) {
+        known_.erase(key);
+    } else {
+        // Unreadable for now: what this run last saw of it is still true, as nothing here
+        // lowers a value behind the game's back. Said once until reading works again.
+        if (!readFailing_) {
+            log("store '%s': cannot read '%s' (%s); answering with the value last read", path_.c_str(), key.c_str(),
+                sqlite3_errmsg(db_));
+        }
+        if (auto it = known_.find(key); it != known_.end()) value = it->second;
     }
+    readFailing_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
     // Resetting ends the read transaction, so the file is not left locked between calls.
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
     return value;
 }
 
-bool SqliteStore::write(const std::string& key, int value) {
-    if (!upsert_) return false;
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, value);
-    const int rc = sqlite3_step(upsert_);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    if (rc == SQLITE_DONE) return true;
-    log("store '%s': cannot save '%s' = %d (%s); it is kept for this run and retried at flush", path_.c_str(),
-        key.c_str(), value, sqlite3_errmsg(db_));
-    return false;
+int SqliteStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    const auto it = pending_.find(key);
+    if (it != pending_.end() && !it->second.raise) return it->second.value;
+    const std::optional<int> stored = readStored(key);
+    if (it != pending_.end()) return stored ? std::max(*stored, it->second.value) : it->second.value;
+    return stored.value_or(defaultValue);
 }
 
 void SqliteStore::setIntegerForKey(const std::string& key, int value) {
-    if (write(key, value)) {
-        unsaved_.erase(key);
-    } else {
-        unsaved_[key] = value;
+    Pending& entry = pending_[key];
+    entry.value = value;
+    entry.raise = false;
+    land(key);
+}
+
+void SqliteStore::raiseIntegerForKey(const std::string& key, int value) {
+    auto [it, inserted] = pending_.try_emplace(key, Pending{value, true, false, {}});
+    // A pending set followed by a raise is a set of the larger value.
+    if (!inserted) it->second.value = std::max(it->second.value, value);
+    land(key);
+}
+
+bool SqliteStore::land(const std::string& key) {
+    const auto it = pending_.find(key);
+    if (it == pending_.end()) return true;
+    Pending& entry = it->second;
+    sqlite3_stmt* stmt = entry.raise ? raise_ : set_;
+    if (!stmt) return false;  // lives in memory: kept for this run
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(stmt, 2, entry.value);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) {
+        entry.error = sqlite3_errmsg(db_);
+        if (!entry.failed) {
+            log("store '%s': cannot save '%s' = %d (%s); it is kept for this run and retried until it is saved",
+                path_.c_str(), key.c_str(), entry.value, entry.error.c_str());
+        }
+        entry.failed = true;
+        return false;
     }
+    if (entry.failed) log("store '%s': '%s' = %d is saved now", path_.c_str(), key.c_str(), entry.value);
+    auto [known, inserted] = known_.try_emplace(key, entry.value);
+    if (!inserted) known->second = entry.raise ? std::max(known->second, entry.value) : entry.value;
+    pending_.erase(it);
+    return true;
 }
 
 void SqliteStore::flush() {
-    // Each successful set is already committed and synced; only failed writes remain.
-    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-        it = write(it->first, it->second) ? unsaved_.erase(it) : std::next(it);
+    // Each successful write is already committed and synced; only failed ones remain.
+    if (!db_) return;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const std::string key = (it++)->first;  // landing erases the entry
+        land(key);
     }
 }
 

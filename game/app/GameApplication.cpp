@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/runtime/Engine.h"
+#include "engine/service/KeyValueStore.h"
 #include "game/screens/TutorialScene.h"
 
 namespace game {
@@ -17,7 +18,11 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
-    engine::Engine::get().stopAnimation();
+    auto& engine = engine::Engine::get();
+    engine.stopAnimation();
+    // The system may end a program in the background without a word: a save still pending
+    // gets its chance now.
+    engine.store().flush();
 }
 
 void GameApplication::applicationWillEnterForeground() {

@@ -11,11 +11,11 @@ int storedProgress() {
 }
 
 void recordLevelWon(int levelNum) {
+    // Winning level n opens n + 1: when n is below the stored value s, n + 1 <= s and the
+    // raise leaves s. No read first: a read that failed would look like 0 and lower s.
     auto& store = engine::Engine::get().store();
-    if (levelNum >= store.getIntegerForKey(SelectionScene::UNLOCK_LEVEL_NUM, 0)) {
-        store.setIntegerForKey(SelectionScene::UNLOCK_LEVEL_NUM, levelNum + 1);
-        store.flush();
-    }
+    store.raiseIntegerForKey(SelectionScene::UNLOCK_LEVEL_NUM, levelNum + 1);
+    store.flush();
 }
 
 bool isLevelOpen(int level, int storedValue) {

@@ -6,8 +6,9 @@ namespace game {
 // SelectionScene::UNLOCK_LEVEL_NUM in the persistent store (absent reads as 0).
 int storedProgress();
 
-// Level n was won: raises the stored value to n + 1 when n >= the stored value, and
-// flushes at once. Never lowers it.
+// Level n was won: raises the stored value to n + 1 when n >= the stored value, in one
+// atomic step of the store, and flushes at once. Never lowers it, also when the store fails
+// (the raise then stays pending and lands later).
 void recordLevelWon(int levelNum);
 
 // Level 1 is always open; level k is open when k <= the stored value.

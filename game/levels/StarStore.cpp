@@ -25,11 +25,11 @@ int totalStoredStars(engine::KeyValueStore& store) {
 
 int raiseStoredStars(engine::KeyValueStore& store, int level, int stars) {
     const std::string key = starKey(level);
+    // The read only tells the result screen whether this is a new best; the write is the
+    // store's own raise, so a failed read or another process cannot lower a best.
     const int before = store.getIntegerForKey(key, 0);
-    if (stars > before) {
-        store.setIntegerForKey(key, stars);
-        store.flush();
-    }
+    store.raiseIntegerForKey(key, stars);
+    store.flush();
     return std::clamp(before, 0, kMaxStars);
 }
 

@@ -61,8 +61,14 @@ public:
         calls.push_back("set " + key + " " + std::to_string(value));
         real_.setIntegerForKey(key, value);
     }
+    void raiseIntegerForKey(const std::string& key, int value) override {
+        calls.push_back("raise " + key + " " + std::to_string(value));
+        real_.raiseIntegerForKey(key, value);
+    }
+    // The engine flushes on every frame to retry pending writes; only a flush that follows a
+    // write says something about the order of writing.
     void flush() override {
-        calls.push_back("flush");
+        if (!calls.empty() && calls.back() != "flush") calls.push_back("flush");
         real_.flush();
     }
     std::vector<std::string> calls;
@@ -141,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, StarsFromTheTimerTest,
 
 TEST_F(StarsTest, AWinWritesTheProgressThenTheStarsUnderTheirOwnKeyEachFlushed) {
     winLevel1After(0);
-    EXPECT_EQ(recording->calls, (std::vector<std::string>{"set 1 2", "flush", "set stars.1 3", "flush"}));
+    EXPECT_EQ(recording->calls, (std::vector<std::string>{"raise 1 2", "flush", "raise stars.1 3", "flush"}));
     EXPECT_EQ(onDisk(SelectionScene::UNLOCK_LEVEL_NUM), 2) << "the progress value keeps its meaning";
     EXPECT_EQ(onDisk("stars.1"), 3);
 }
@@ -170,7 +176,6 @@ struct BestCase {
     float timeLeft;             // of 100 s
     int storedAfter, previousBest;
     bool newBest;
-    bool written;
 };
 void PrintTo(const BestCase& c, std::ostream* os) {
     *os << c.name;
@@ -186,21 +191,20 @@ TEST_P(StoredBestTest, IsRaisedByABetterWinAndNeverLowered) {
     EXPECT_EQ(result.previousBest, c.previousBest);
     EXPECT_EQ(result.isNewBest(), c.newBest);
     EXPECT_EQ(onDisk(game::starKey(3)), c.storedAfter);
-    const std::vector<std::string> raised = {"set stars.3 " + std::to_string(c.storedAfter), "flush"};
-    EXPECT_EQ(recording->calls, c.written ? raised : std::vector<std::string>{});
+    // Always the store's own raise: a worse replay asks for less and the store keeps the best.
+    EXPECT_EQ(recording->calls, (std::vector<std::string>{"raise stars.3 " + std::to_string(result.stars), "flush"}));
     EXPECT_EQ(onDisk(SelectionScene::UNLOCK_LEVEL_NUM), 9) << "a rating never touches the progress";
     for (int other : {1, 2, 4})
         EXPECT_EQ(onDisk(game::starKey(other)), INT_MIN) << "level " << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, StoredBestTest,
-                         ::testing::Values(BestCase{"FirstWin", std::nullopt, 45, 2, 0, true, true},
-                                           BestCase{"Better", 1, 80, 3, 1, true, true},
-                                           BestCase{"Equal", 2, 45, 2, 2, false, false},
-                                           BestCase{"Worse", 3, 10, 3, 3, false, false},
+                         ::testing::Values(BestCase{"FirstWin", std::nullopt, 45, 2, 0, true},
+                                           BestCase{"Better", 1, 80, 3, 1, true}, BestCase{"Equal", 2, 45, 2, 2, false},
+                                           BestCase{"Worse", 3, 10, 3, 3, false},
                                            // Written by no version of the game: read as the best there is, and kept.
-                                           BestCase{"OutOfRangeAbove", 7, 80, 7, 3, false, false},
-                                           BestCase{"OutOfRangeBelow", -2, 10, 1, 0, true, true}),
+                                           BestCase{"OutOfRangeAbove", 7, 80, 7, 3, false},
+                                           BestCase{"OutOfRangeBelow", -2, 10, 1, 0, true}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(StarsTest, AStoreWithoutStarKeysHasNoStarsAndKeepsItsProgress) {
