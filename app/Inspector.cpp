@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/service/KeyValueStore.h"
+#include "game/levels/CurrentLevel.h"
 #include "game/levels/SelectionScene.h"
 #include "game/screens/LoadingScene.h"
 
@@ -121,7 +122,7 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
                     {"currentTime", rounded(LoadingScene::currentTime)},
                     {"isUnityAdInitialized", LoadingScene::isUnityAdInitialized},
                     {"isUnityAdShouldShow", LoadingScene::isUnityAdShouldShow}};
-    const game::LevelInfo* info = game::SelectionScene::levelInfo;
+    const game::LevelInfo* info = &game::currentLevel();
     j["level"] = {{"levelNum", info->getLevelNum()},
                   {"numOfCustomer", info->getNumOfCustomer()},
                   {"levelTime", rounded(info->getLevelTime())},

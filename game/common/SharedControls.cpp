@@ -1,7 +1,6 @@
 #include "game/common/SharedControls.h"
 
 #include "engine/action/Action.h"
-#include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/scene/Scene.h"
@@ -69,7 +68,6 @@ void flipSwitch(bool& on, engine::Sprite* toggle, void (engine::AudioService::*s
 void SharedControls::build(engine::Layer* layer, const Config& config) {
     layer_ = layer;
     config_ = config;
-    if (!config.dropDown) return;
 
     auto panel = spriteFromFile("setting btns/menue/1.png");
     settingsPanel = panel;
@@ -135,11 +133,6 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
         }
     }
     return true;
-}
-
-void SharedControls::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back) menuCloseCallback();
-    engine::log("You pressed back button");
 }
 
 void SharedControls::hideMenuChild(float) {

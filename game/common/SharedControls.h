@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/base/Geometry.h"
-#include "engine/runtime/Touch.h"
 
 namespace engine {
 class Layer;
@@ -19,25 +18,19 @@ namespace game {
 class SharedControls {
 public:
     enum class ThirdIcon { DeveloperPage, Home };
-    enum class Banner { Show, Hide, NoCall };
     struct Config {
-        bool dropDown = true;
         engine::Vec2 panelPosition;
         int panelZ = 0;
         ThirdIcon thirdIcon = ThirdIcon::DeveloperPage;
-        Banner banner = Banner::Show;
     };
 
-    // Builds the drop-down on `layer` (when the config has one). The banner call is made
-    // separately by the screen at the point its initialisation names (showAddBanner /
-    // hideAddBanner).
+    // Builds the drop-down on `layer`. The banner call is made separately by the screen at
+    // the point its initialisation names (showAddBanner / hideAddBanner); the back key is
+    // the screen's own (Screen::onKeyReleased).
     void build(engine::Layer* layer, const Config& config);
 
     // The drop-down's touch-down logic for a point in design coordinates. Always true.
     bool onTouchBegan(engine::Vec2 point);
-    // Any key: the back key asks the host for the exit dialog; every key logs
-    // "You pressed back button".
-    void onKeyReleased(engine::KeyCode key);
 
     void hideMenuChild(float dt);
     void openURL(const char* url);

@@ -1,19 +1,16 @@
 #include "game/levels/SelectionScene.h"
 
-#include <cstdio>
-
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
+#include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/NumberedPath.h"
 #include "game/common/Sounds.h"
-#include "game/kitchen/PlayingScene.h"
 #include "game/levels/LevelTable.h"
 #include "game/levels/Progress.h"
-#include "game/screens/MainScene.h"
 
 namespace game {
 
@@ -48,7 +45,7 @@ engine::Ref<SelectionScene> SelectionScene::create() {
 bool SelectionScene::init() {
     if (!initScreen()) return false;
     controls.showAddBanner();
-    secondsPerCustomer = 20.0f;
+    secondsPerCustomer = kSecondsPerCustomer;
     playEffect("sound/sparkle.mp3");
     showParitcles();
     engine::Engine::get().audio().playBackgroundMusic("sound/mainmusic.wav", true);
@@ -85,15 +82,12 @@ bool SelectionScene::init() {
         engine::repeatForever(engine::sequence({engine::skewTo(0.5, 3.0f, 0.0f), engine::skewTo(0.5, -3.0f, 0.0f)})));
 
     for (int win = 0; win < 3; ++win) {
-        char path[48];
-        std::snprintf(path, sizeof path, "selection/window%d.png", win + 1);
         const engine::Vec2 at = win == 0 ? engine::Vec2(kWindowCentreX, kWindowY) : engine::Vec2(w + w / 2, kWindowY);
-        engine::Sprite* window = addSprite(this, path, at);
+        engine::Sprite* window = addSprite(this, numbered("selection/window%d.png", win + 1).c_str(), at);
         levelWindows[static_cast<size_t>(win)] = window;
         for (int slot = 0; slot < 15; ++slot) {
             const int level = win * 15 + slot + 1;
-            std::snprintf(path, sizeof path, "selection/%d.png", level);
-            engine::Sprite* button = addSprite(window, path, kSlots[slot]);
+            engine::Sprite* button = addSprite(window, numbered("selection/%d.png", level).c_str(), kSlots[slot]);
             button->setVisible(level == 1);
             levelButtons[static_cast<size_t>(level - 1)] = button;
         }
@@ -104,10 +98,9 @@ bool SelectionScene::init() {
 
     controls.onHome = [this] {
         leavingHome = true;
-        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, MainScene::createScene()));
+        goTo(ScreenId::MainMenu, crossFade(0.5));
     };
-    controls.build(this,
-                   {true, {59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home, SharedControls::Banner::Show});
+    controls.build(this, {{59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home});
 
     characterSprite = addSprite(this, "selection/bg/character/character.png", {134.09f, 216.1709f});
     closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f});
@@ -180,7 +173,7 @@ bool SelectionScene::onTouchBegan(engine::Touch* touch) {
         // Only the first level clicks; the others start silently.
         if (k == 1) playClick();
         fillLevel(k, secondsPerCustomer);
-        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, PlayingScene::createScene()));
+        goTo(ScreenId::Kitchen, crossFade(0.5));
         break;
     }
     return true;
