@@ -48,6 +48,7 @@ private:
 
 Engine::Engine() {
     liveEngines().push_back(this);
+    NodeContext::install(this);
 }
 
 Engine::~Engine() {
@@ -60,6 +61,7 @@ Engine::~Engine() {
     }
     ReleasePool::drain();
     std::erase(liveEngines(), this);
+    NodeContext::install(liveEngines().empty() ? nullptr : liveEngines().back());
 }
 
 Engine& Engine::get() {
@@ -75,7 +77,7 @@ bool Engine::exists() {
 }
 
 Size Engine::getVisibleSize() const {
-    return view_ ? view_->getVisibleSize() : Size(960, 640);
+    return view_ ? view_->getVisibleSize() : View::defaultDesignSize();
 }
 
 Vec2 Engine::getVisibleOrigin() const {
