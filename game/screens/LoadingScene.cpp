@@ -117,13 +117,18 @@ void LoadingScene::goToNextScene() {
 }
 
 // A finger down freezes the bar (the whole engine pauses); lifting it resumes. A cancelled
-// touch leaves the engine paused until the next touch is lifted.
+// touch resumes as a lift does: the desktop cancels the touch when the window loses focus
+// with the button held, and nothing would lift it.
 bool LoadingScene::onTouchBegan(engine::Touch*) {
     engine::Engine::get().pause();
     return true;
 }
 
 void LoadingScene::onTouchEnded(engine::Touch*) {
+    engine::Engine::get().resume();
+}
+
+void LoadingScene::onTouchCancelled(engine::Touch*) {
     engine::Engine::get().resume();
 }
 
