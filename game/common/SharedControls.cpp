@@ -111,6 +111,7 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
     } else if (onPanel && settingsPanel->getTag() == 1) {
         playClick();
         settingsPanel->setTag(2);
+        if (config_.openZ) settingsPanel->setLocalZOrder(*config_.openZ);
         // A close a moment ago must not hide the icons of the panel opened now.
         layer_->unschedule(kHideKey);
         for (engine::Sprite* icon : {effectsToggle, musicToggle, panelLinkIcon})
@@ -138,6 +139,15 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
 void SharedControls::hideMenuChild(float) {
     for (engine::Sprite* icon : {panelLinkIcon, musicToggle, effectsToggle})
         if (icon) icon->setVisible(false);
+    if (config_.openZ && settingsPanel) settingsPanel->setLocalZOrder(config_.panelZ);
+}
+
+bool SharedControls::isOverOpenIcon(engine::Vec2 point) const {
+    if (!settingsPanel || settingsPanel->getTag() != 2) return false;
+    const engine::Vec2 local = settingsPanel->convertToNodeSpace(point);
+    for (const engine::Sprite* icon : {effectsToggle, musicToggle, panelLinkIcon})
+        if (icon && icon->isVisible() && icon->getBoundingBox().containsPoint(local)) return true;
+    return false;
 }
 
 void SharedControls::openURL(const char* url) {

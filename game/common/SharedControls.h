@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/base/Geometry.h"
 
@@ -22,6 +23,9 @@ public:
         engine::Vec2 panelPosition;
         int panelZ = 0;
         ThirdIcon thirdIcon = ThirdIcon::DeveloperPage;
+        // The panel's z from the moment it opens until its icons are hidden again, for a
+        // screen whose other controls lie where the open icons are drawn.
+        std::optional<int> openZ;
     };
 
     // Builds the drop-down on `layer`. The banner call is made separately by the screen at
@@ -31,6 +35,9 @@ public:
 
     // The drop-down's touch-down logic for a point in design coordinates. Always true.
     bool onTouchBegan(engine::Vec2 point);
+    // The panel is open and `point` (design coordinates) lies on one of its visible icons,
+    // resting or still moving.
+    bool isOverOpenIcon(engine::Vec2 point) const;
 
     void hideMenuChild(float dt);
     void openURL(const char* url);

@@ -58,7 +58,7 @@ bool ResultScreen::initWithTitle(const char* titlePicture) {
     menu->setPosition(0, 0);
     addChild(menu, 10);
 
-    controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage});
+    controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, std::nullopt});
     return true;
 }
 

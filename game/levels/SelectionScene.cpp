@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kWindowY = 304.0263f;
 constexpr float kWindowCentreX = 550.86957f;
+constexpr int kArrowMenuZ = 10;
 
 // Slot s (1..15) of every window, in the window's own coordinates.
 constexpr engine::Vec2 kSlots[15] = {
@@ -61,7 +62,7 @@ bool SelectionScene::init() {
     auto menu = engine::Menu::create();
     arrowMenu = menu;
     menu->setPosition(0, 0);
-    addChild(menu, 10);
+    addChild(menu, kArrowMenuZ);
     auto next = engine::MenuItem::create("selection/arrow.png", "selection/arrow1.png",
                                          [this](engine::MenuItem*) { onNextArrow(); });
     nextArrow = next;
@@ -100,7 +101,16 @@ bool SelectionScene::init() {
         leavingHome = true;
         goTo(ScreenId::MainMenu, crossFade(0.5));
     };
-    controls.build(this, {{59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home});
+    // On windows 2 and 3 the open home icon lies over the previous-page arrow: while the
+    // panel is open it is drawn above the arrow menu, and a touch on its icons reaches this
+    // screen before the arrows can take it.
+    controls.build(this, {{59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home, kArrowMenuZ + 1});
+    auto panelTouch = engine::TouchListener::create();
+    panelTouch->swallowTouches = true;
+    panelTouch->onTouchBegan = [this](engine::Touch* t) {
+        return controls.isOverOpenIcon(t->getLocation()) && onTouchBegan(t);
+    };
+    controls.settingsPanel->addTouchListener(panelTouch);
 
     characterSprite = addSprite(this, "selection/bg/character/character.png", {134.09f, 216.1709f});
     closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f});

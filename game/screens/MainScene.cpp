@@ -75,7 +75,7 @@ bool MainScene::init() {
     items->setPosition(0, 0);
     addChild(items, 10);
 
-    controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage});
+    controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, std::nullopt});
     return true;
 }
 
