@@ -22,19 +22,38 @@ double rounded(double v) {
     return static_cast<double>(static_cast<long long>(v * 1e6 + (v < 0 ? -0.5 : 0.5))) / 1e6;
 }
 
+// A node member as `state` writes it: the dump id of a node in the running scene's tree;
+// a node outside it (a template sprite, a node taken out of the tree) is never in `dump`,
+// so it is described inline by its id, tag and picture.
+nlohmann::ordered_json nodeRef(const engine::Node* n, const engine::Node* runningScene) {
+    if (!n) return nullptr;
+    const engine::Node* root = n;
+    while (root->getParent())
+        root = root->getParent();
+    if (root == runningScene) return n->id();
+    nlohmann::ordered_json inline_;
+    inline_["id"] = n->id();
+    inline_["tag"] = n->getTag();
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(n)) {
+        if (!sprite->getTexturePath().empty()) inline_["texture"] = sprite->getTexturePath();
+        if (!sprite->getFrameName().empty()) inline_["frame"] = sprite->getFrameName();
+    }
+    return inline_;
+}
+
 class JsonStateWriter : public engine::StateWriter {
 public:
-    explicit JsonStateWriter(nlohmann::ordered_json& root) { stack_.push_back(&root); }
+    JsonStateWriter(nlohmann::ordered_json& root, const engine::Node* runningScene) : runningScene_(runningScene) {
+        stack_.push_back(&root);
+    }
     void number(const std::string& name, double value) override { top()[name] = rounded(value); }
     void flag(const std::string& name, bool value) override { top()[name] = value; }
     void text(const std::string& name, const std::string& value) override { top()[name] = value; }
-    void node(const std::string& name, const engine::Node* n) override {
-        top()[name] = n ? nlohmann::ordered_json(n->id()) : nlohmann::ordered_json(nullptr);
-    }
+    void node(const std::string& name, const engine::Node* n) override { top()[name] = nodeRef(n, runningScene_); }
     void nodes(const std::string& name, const std::vector<const engine::Node*>& list) override {
         auto arr = nlohmann::ordered_json::array();
         for (const auto* n : list)
-            arr.push_back(n ? nlohmann::ordered_json(n->id()) : nlohmann::ordered_json(nullptr));
+            arr.push_back(nodeRef(n, runningScene_));
         top()[name] = arr;
     }
     void beginObject(const std::string& name) override {
@@ -56,6 +75,7 @@ public:
 private:
     nlohmann::ordered_json& top() { return *stack_.back(); }
     std::vector<nlohmann::ordered_json*> stack_;
+    const engine::Node* runningScene_;
 };
 
 const engine::Node* screenLayer(engine::Engine& engine) {
@@ -138,7 +158,7 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
     j["progress"] = (a == b) ? nlohmann::ordered_json(a) : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {
-        JsonStateWriter writer(screen);
+        JsonStateWriter writer(screen, engine.getRunningScene());
         layer->describe(writer);
     }
     j["screen"] = std::move(screen);
