@@ -166,11 +166,12 @@ void Engine::finishTransition() {
 
 void Engine::applyPendingScene(double dt) {
     if (transition_ && !paused_ && transition_->advance(dt)) finishTransition();
-    if (!pending_) return;
+    // A change asked for during a transition waits until that one has finished, so that
+    // every change is seen with its own transition (a loading screen that is done on its
+    // first tick must not cut the cross-fade into it to one frame).
+    if (!pending_ || transition_) return;
     const Ref<Scene> next = std::move(pending_);
     if (next == getRunningScene()) return;
-    // A new change cuts a running transition short.
-    if (transition_) finishTransition();
     if (auto* transition = dynamic_cast<Transition*>(next.get())) {
         beginTransition(transition);
         return;

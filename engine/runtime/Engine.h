@@ -55,7 +55,9 @@ public:
     // --- scenes
     void runWithScene(Scene* scene);
     // Takes effect at the scene-change stage of the current (or next) frame; a
-    // Transition is run, any other scene replaces the running one at once.
+    // Transition is run, any other scene replaces the running one at once. Asked for while
+    // a transition runs, it waits until that transition has finished (the newest request
+    // wins).
     void replaceScene(Scene* scene);
     // The running scene; while a transition runs, the incoming scene.
     Scene* getRunningScene() const;
