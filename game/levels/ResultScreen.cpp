@@ -69,10 +69,16 @@ bool ResultScreen::onTouchBegan(engine::Touch* touch) {
 void ResultScreen::btnCallBack(engine::MenuItem* sender) {
     // The current level record is left as it is, which is what makes replay play the
     // same level again.
-    const ScreenId next = sender == replayButton ? ScreenId::Kitchen
-                          : sender == nextButton ? ScreenId::Selection
-                                                 : ScreenId::MainMenu;
-    if (sender != replayButton && sender != nextButton && sender != homeButton) return;
+    ScreenId next;
+    if (sender == replayButton) {
+        next = ScreenId::Kitchen;
+    } else if (sender == nextButton) {
+        next = ScreenId::Selection;
+    } else if (sender == homeButton) {
+        next = ScreenId::MainMenu;
+    } else {
+        return;
+    }
     playClick();
     goTo(next, crossFade(0.5));
 }
