@@ -12,6 +12,7 @@
 #include "engine/service/KeyValueStore.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/LevelTable.h"
+#include "game/levels/CurrentLevel.h"
 #include "game/levels/SelectionScene.h"
 #include "game/levels/StarStore.h"
 #include "game/screens/LoadingScene.h"
@@ -29,19 +30,38 @@ nlohmann::ordered_json rounded(double v) {
     return std::round(v * 1e6) / 1e6 + 0.0;  // + 0.0: no "-0.0" for a tiny negative value
 }
 
+// A node member as `state` writes it: the dump id of a node in the running scene's tree;
+// a node outside it (a template sprite, a node taken out of the tree) is never in `dump`,
+// so it is described inline by its id, tag and picture.
+nlohmann::ordered_json nodeRef(const engine::Node* n, const engine::Node* runningScene) {
+    if (!n) return nullptr;
+    const engine::Node* root = n;
+    while (root->getParent())
+        root = root->getParent();
+    if (root == runningScene) return n->id();
+    nlohmann::ordered_json inline_;
+    inline_["id"] = n->id();
+    inline_["tag"] = n->getTag();
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(n)) {
+        if (!sprite->getTexturePath().empty()) inline_["texture"] = sprite->getTexturePath();
+        if (!sprite->getFrameName().empty()) inline_["frame"] = sprite->getFrameName();
+    }
+    return inline_;
+}
+
 class JsonStateWriter : public engine::StateWriter {
 public:
-    explicit JsonStateWriter(nlohmann::ordered_json& root) { stack_.push_back(&root); }
+    JsonStateWriter(nlohmann::ordered_json& root, const engine::Node* runningScene) : runningScene_(runningScene) {
+        stack_.push_back(&root);
+    }
     void number(const std::string& name, double value) override { top()[name] = rounded(value); }
     void flag(const std::string& name, bool value) override { top()[name] = value; }
     void text(const std::string& name, const std::string& value) override { top()[name] = value; }
-    void node(const std::string& name, const engine::Node* n) override {
-        top()[name] = n ? nlohmann::ordered_json(n->id()) : nlohmann::ordered_json(nullptr);
-    }
+    void node(const std::string& name, const engine::Node* n) override { top()[name] = nodeRef(n, runningScene_); }
     void nodes(const std::string& name, const std::vector<const engine::Node*>& list) override {
         auto arr = nlohmann::ordered_json::array();
         for (const auto* n : list)
-            arr.push_back(n ? nlohmann::ordered_json(n->id()) : nlohmann::ordered_json(nullptr));
+            arr.push_back(nodeRef(n, runningScene_));
         top()[name] = arr;
     }
     void beginObject(const std::string& name) override {
@@ -63,6 +83,7 @@ public:
 private:
     nlohmann::ordered_json& top() { return *stack_.back(); }
     std::vector<nlohmann::ordered_json*> stack_;
+    const engine::Node* runningScene_;
 };
 
 // The level that ended last, as the result screens show it; null before any has ended.
@@ -144,7 +165,7 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
                     {"currentTime", rounded(LoadingScene::currentTime)},
                     {"isUnityAdInitialized", LoadingScene::isUnityAdInitialized},
                     {"isUnityAdShouldShow", LoadingScene::isUnityAdShouldShow}};
-    const game::LevelInfo* info = game::SelectionScene::levelInfo;
+    const game::LevelInfo* info = &game::currentLevel();
     j["level"] = {{"levelNum", info->getLevelNum()},
                   {"numOfCustomer", info->getNumOfCustomer()},
                   {"levelTime", rounded(info->getLevelTime())},
@@ -168,7 +189,7 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
                   {"total", game::totalStoredStars(store)}};
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {
-        JsonStateWriter writer(screen);
+        JsonStateWriter writer(screen, engine.getRunningScene());
         layer->describe(writer);
     }
     j["screen"] = std::move(screen);

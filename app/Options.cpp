@@ -2,13 +2,19 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+
+#include "game/app/StartNames.h"
 
 namespace app {
 
 const char* usage() {
-    return "usage: ovenlark [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR]\n"
-           "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose]\n"
-           "  WHERE: tutorial, menu, loading, selection, kitchen:N, gameover:N, completed:N\n";
+    static const std::string text =
+        "usage: ovenlark [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR]\n"
+        "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose]\n"
+        "  WHERE: " +
+        game::startNameList() + "\n";
+    return text.c_str();
 }
 
 namespace {

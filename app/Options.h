@@ -12,7 +12,7 @@ struct Options {
     std::string script;   // file, or "-" for standard input
     std::string dataDir;  // where the store lives; empty: the platform's preference folder
     std::string assets;   // asset root; empty: next to the executable or installed
-    std::string start;    // tutorial, menu, loading, selection, kitchen:N, gameover:N, completed:N
+    std::string start;    // a start name (game::kStartNames), "name:N" for those with a level
     std::optional<long> wallclock;
     std::optional<unsigned long> seed;
 };

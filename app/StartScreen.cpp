@@ -2,20 +2,12 @@
 
 #include <cstdlib>
 
-#include "game/kitchen/PlayingScene.h"
-#include "game/levels/GameOver.h"
-#include "game/levels/LevelCompleted.h"
+#include "game/app/StartNames.h"
 #include "game/levels/LevelTable.h"
-#include "game/levels/SelectionScene.h"
-#include "game/screens/LoadingScene.h"
-#include "game/screens/MainScene.h"
-#include "game/screens/TutorialScene.h"
 
 namespace app {
 
 namespace {
-
-constexpr float kSecondsPerCustomer = 20.0f;
 
 // "kitchen:12" -> 12; 0 when the text after the colon is not a level number.
 int levelAfterColon(const std::string& where) {
@@ -30,25 +22,28 @@ int levelAfterColon(const std::string& where) {
 }  // namespace
 
 game::GameApplication::SceneFactory startScreen(const std::string& where, std::string& error) {
-    if (where.empty() || where == "tutorial") return {};
-    if (where == "menu") return [] { return game::MainScene::createScene(); };
-    if (where == "loading") return [] { return game::LoadingScene::createScene(); };
-    if (where == "selection") return [] { return game::SelectionScene::createScene(); };
+    if (where.empty()) return {};
     const std::string kind = where.substr(0, where.find(':'));
-    if (kind == "kitchen" || kind == "gameover" || kind == "completed") {
+    const game::StartName* entry = game::findStartName(kind);
+    if (entry && !entry->needsLevel && kind == where) {
+        if (entry->screen == game::ScreenId::Tutorial) return {};
+        const game::ScreenId screen = entry->screen;
+        return [screen] { return game::newScene(screen); };
+    }
+    if (entry && entry->needsLevel) {
         const int level = levelAfterColon(where);
         if (!level) {
-            error = "--start " + kind + ":N needs a level number from 1 to 45, not '" + where + "'";
+            error = "--start " + kind + ":N needs a level number from 1 to " + std::to_string(game::kLevelCount) +
+                    ", not '" + where + "'";
             return {};
         }
-        return [kind, level]() -> engine::Ref<engine::Scene> {
-            game::fillLevel(level, kSecondsPerCustomer);
-            if (kind == "kitchen") return game::PlayingScene::createScene();
-            if (kind == "gameover") return game::GameOver::createScene();
-            return game::LevelCompleted::createScene();
+        const game::ScreenId screen = entry->screen;
+        return [screen, level] {
+            game::fillLevel(level, game::kSecondsPerCustomer);
+            return game::newScene(screen);
         };
     }
-    error = "unknown --start '" + where + "' (tutorial, menu, loading, selection, kitchen:N, gameover:N, completed:N)";
+    error = "unknown --start '" + where + "' (" + game::startNameList() + ")";
     return {};
 }
 

@@ -33,6 +33,7 @@ std::vector<Engine*>& liveEngines() {
 
 Engine::Engine() {
     liveEngines().push_back(this);
+    NodeContext::install(this);
 }
 
 Engine::~Engine() {
@@ -45,6 +46,7 @@ Engine::~Engine() {
     }
     ReleasePool::drain();
     std::erase(liveEngines(), this);
+    NodeContext::install(liveEngines().empty() ? nullptr : liveEngines().back());
 }
 
 Engine& Engine::get() {
@@ -60,7 +62,7 @@ bool Engine::exists() {
 }
 
 Size Engine::getVisibleSize() const {
-    return view_ ? view_->getVisibleSize() : Size(960, 640);
+    return view_ ? view_->getVisibleSize() : View::defaultDesignSize();
 }
 
 Vec2 Engine::getVisibleOrigin() const {
@@ -149,11 +151,12 @@ void Engine::finishTransition() {
 
 void Engine::applyPendingScene(double dt) {
     if (transition_ && !paused_ && transition_->advance(dt)) finishTransition();
-    if (!pending_) return;
+    // A change asked for during a transition waits until that one has finished, so that
+    // every change is seen with its own transition (a loading screen that is done on its
+    // first tick must not cut the cross-fade into it to one frame).
+    if (!pending_ || transition_) return;
     const Ref<Scene> next = std::move(pending_);
     if (next == getRunningScene()) return;
-    // A new change cuts a running transition short.
-    if (transition_) finishTransition();
     if (auto* transition = dynamic_cast<Transition*>(next.get())) {
         beginTransition(transition);
         return;

@@ -9,6 +9,7 @@
 #include "engine/resource/Assets.h"
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/View.h"
+#include "engine/scene/NodeContext.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -18,10 +19,10 @@ class KeyValueStore;
 class Renderer;
 class Transition;
 
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
-
 // The engine object: running scene, scene replacement and transitions, pause, the frame
-// loop and the services. One thread; time is passed in, never read from a clock.
+// loop and the services. One thread; time is passed in, never read from a clock. While it
+// is the newest engine it is the installed node context (the assets and visible area that
+// nodes use).
 //
 // A frame: the platform hands over the input that arrived (handleTouch / handleKey),
 // then frame(dt) runs update hooks and due timers, steps actions, applies a pending scene
@@ -31,10 +32,10 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // Scene change: the new scene enters (onEnter) before the old one exits (onExit, its
 // actions and timers stopped) and is released; with a Transition the old scene exits when
 // the transition ends. Objects released during a frame are deleted at its end.
-class Engine {
+class Engine : public NodeContext {
 public:
     Engine();
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -54,7 +55,9 @@ public:
     // --- scenes
     void runWithScene(Scene* scene);
     // Takes effect at the scene-change stage of the current (or next) frame; a
-    // Transition is run, any other scene replaces the running one at once.
+    // Transition is run, any other scene replaces the running one at once. Asked for while
+    // a transition runs, it waits until that transition has finished (the newest request
+    // wins).
     void replaceScene(Scene* scene);
     // The running scene; while a transition runs, the incoming scene.
     Scene* getRunningScene() const;
@@ -90,7 +93,10 @@ public:
     void setAudio(AudioService* audio) { audio_ = audio; }
     KeyValueStore& store();
     void setStore(KeyValueStore* store) { store_ = store; }
-    Assets& assets() { return assets_; }
+    Assets& assets() override { return assets_; }
+    // The node context: scenes, layers and menus cover the visible area.
+    Size visibleSize() const override { return getVisibleSize(); }
+    Vec2 visibleOrigin() const override { return getVisibleOrigin(); }
 
     // Wall-clock seconds (injectable: headless runs advance it with game time).
     long wallClockSeconds() const;

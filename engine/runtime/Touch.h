@@ -7,7 +7,10 @@
 
 namespace engine {
 
-// One finger. Locations are in design coordinates (960 x 640, origin bottom left).
+// The phases of one finger's touch, as the platform reports them.
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// One finger. Locations are in design coordinates (origin bottom left).
 class Touch {
 public:
     int id = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/ReleasePool.h"
+#include "engine/scene/NodeContext.h"
 #include "engine/scene/NodeRuntime.h"
 #include "engine/scene/Renderer.h"
 
@@ -18,8 +18,10 @@ Ref<Transition> makeTransition(Ref<Transition> t) {
 
 // A solid quad over the whole design area (a null texture draws a solid colour).
 void drawBlack(Renderer& renderer, float alpha) {
-    const Size size = Engine::exists() ? Engine::get().getVisibleSize() : Size(960, 640);
-    const Vec2 o = Engine::exists() ? Engine::get().getVisibleOrigin() : Vec2(0, 0);
+    const NodeContext* context = NodeContext::current();
+    if (!context) return;
+    const Size size = context->visibleSize();
+    const Vec2 o = context->visibleOrigin();
     const auto a = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     const Vertex quad[4] = {{o.x, o.y + size.height, 0, 0, 0, a, 0, 0},
                             {o.x + size.width, o.y + size.height, 0, 0, 0, a, 1, 0},

@@ -13,6 +13,10 @@ enum class ResolutionPolicy { ExactFit };
 // their origin at the bottom left.
 class View {
 public:
+    // The design area until the application sets its own: the one place the game's
+    // 960 x 640 is written for the engine and its backends.
+    static constexpr Size defaultDesignSize() { return Size(960, 640); }
+
     explicit View(std::string name = "") : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -27,8 +31,8 @@ public:
 
 private:
     std::string name_;
-    Size design_{960, 640};
-    Size frame_{960, 640};
+    Size design_ = defaultDesignSize();
+    Size frame_ = defaultDesignSize();
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
 };
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/resource/Assets.h"
 #include "engine/runtime/ReleasePool.h"
+#include "engine/scene/NodeContext.h"
 #include "engine/scene/Renderer.h"
 
 namespace engine {
@@ -62,14 +63,15 @@ void Label::rasterize() {
         } else {
             std::string error;
             // The font is named by its asset path; the rasteriser opens files.
-            const std::string file = Engine::exists() ? Engine::get().assets().fullPath(font_) : font_;
+            Assets* assets = contextAssets();
+            const std::string file = assets ? assets->fullPath(font_) : font_;
             texture_ = g_rasterizer->renderText(file, fontSize_, text_, colour_, error);
             ++rasterCount_;
             if (!texture_) {
                 const std::string reason = "cannot be used for labels (" + (error.empty() ? "unknown reason" : error) +
                                            "): check the asset root or regenerate the assets";
-                if (Engine::exists()) {
-                    Engine::get().assets().reportOnce("font", font_, reason);
+                if (assets) {
+                    assets->reportOnce("font", font_, reason);
                 } else {
                     log("font '%s': %s", font_.c_str(), reason.c_str());
                 }

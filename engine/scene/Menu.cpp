@@ -1,8 +1,8 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/ReleasePool.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/NodeContext.h"
 
 namespace engine {
 
@@ -63,7 +63,7 @@ void MenuItem::describe(StateWriter& writer) const {
 // --- Menu
 
 Menu::Menu() {
-    setContentSize(Engine::exists() ? Engine::get().getVisibleSize() : Size(960, 640));
+    setContentSize(contextVisibleSize());
     Ref<TouchListener> listener = TouchListener::create();
     listener->swallowTouches = true;
     // Plain `this`: the listener belongs to the menu, and the engine holds the menu while

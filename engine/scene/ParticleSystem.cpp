@@ -10,9 +10,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/resource/Assets.h"
 #include "engine/resource/Plist.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/ReleasePool.h"
+#include "engine/scene/NodeContext.h"
 #include "engine/scene/Renderer.h"
 
 namespace engine {
@@ -296,11 +297,12 @@ ParticleSystem::ParticleSystem() : impl_(std::make_unique<Impl>()) {}
 ParticleSystem::~ParticleSystem() = default;
 
 Ref<ParticleSystem> ParticleSystem::create(const std::string& plistPath) {
-    if (!Engine::exists()) {
+    Assets* loader = contextAssets();
+    if (!loader) {
         log("particle system '%s': no engine to load it with", plistPath.c_str());
         return nullptr;
     }
-    Assets& assets = Engine::get().assets();
+    Assets& assets = *loader;
     PlistValues values;
     std::string error;
     Definition def;

@@ -1,21 +1,13 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/ReleasePool.h"
+#include "engine/scene/NodeContext.h"
 
 namespace engine {
 
-namespace {
-
-Size screenSize() {
-    return Engine::exists() ? Engine::get().getVisibleSize() : Size(960, 640);
-}
-
-}  // namespace
-
 Ref<Scene> Scene::create() {
     Ref<Scene> scene(new Scene());
-    scene->setContentSize(screenSize());
+    scene->setContentSize(contextVisibleSize());
     return autorelease(scene);
 }
 
@@ -26,7 +18,7 @@ Ref<Layer> Layer::create() {
 }
 
 bool Layer::init() {
-    setContentSize(screenSize());
+    setContentSize(contextVisibleSize());
     return true;
 }
 

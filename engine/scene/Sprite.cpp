@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/resource/Assets.h"
 #include "engine/runtime/ReleasePool.h"
+#include "engine/scene/NodeContext.h"
 #include "engine/scene/Renderer.h"
 
 namespace engine {
@@ -13,21 +14,22 @@ namespace engine {
 namespace {
 
 Texture* loadTexture(const std::string& path) {
-    if (!Engine::exists()) {
+    Assets* assets = contextAssets();
+    if (!assets) {
         log("image '%s': cannot be loaded: no engine exists yet (create the Engine first)", path.c_str());
         return nullptr;
     }
-    return Engine::get().assets().texture(path);
+    return assets->texture(path);
 }
 
 SpriteFrame* findFrame(const std::string& name) {
-    if (!Engine::exists()) {
+    Assets* assets = contextAssets();
+    if (!assets) {
         log("sprite frame '%s': no engine exists yet (create the Engine first)", name.c_str());
         return nullptr;
     }
-    Assets& assets = Engine::get().assets();
-    SpriteFrame* frame = assets.spriteFrame(name);
-    if (!frame) assets.reportOnce("sprite frame", name, "is not in the sprite-frame cache: load its sheet first");
+    SpriteFrame* frame = assets->spriteFrame(name);
+    if (!frame) assets->reportOnce("sprite frame", name, "is not in the sprite-frame cache: load its sheet first");
     return frame;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/service/KeyValueStore.h"
-#include "game/screens/TutorialScene.h"
+#include "game/app/SceneFlow.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (!engine.getView()) engine.setView(std::make_unique<engine::View>("Tomatello"));
     engine.setAnimationInterval(1.0f / 60);
     engine.getView()->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::ExactFit);
-    engine.runWithScene(firstScene_ ? firstScene_() : TutorialScene::createScene());
+    engine.runWithScene(firstScene_ ? firstScene_() : newScene(ScreenId::Tutorial));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Touch.h"
+#include "engine/scene/Factory.h"
 #include "engine/scene/Scene.h"
 
 namespace game {
@@ -30,20 +31,13 @@ protected:
     bool initScreen();
 };
 
-// new T, init(); null (and the half-made object destroyed) when init fails.
+// The engine's screen factories under the names the screens use: new T, init(), null (the
+// half-made object destroyed) when init fails; a scene holding one T at z 0, empty (and
+// the failure logged) when T cannot be made.
 template <class T>
 engine::Ref<T> createScreen() {
-    engine::Ref<T> screen(new T());
-    if (!screen->init()) return nullptr;
-    return screen;
+    return engine::createLayer<T>();
 }
-
-// A new scene holding one T layer at z 0 (an empty scene if the layer cannot be made).
-template <class T>
-engine::Ref<engine::Scene> createSceneWith() {
-    engine::Ref<engine::Scene> scene = engine::Scene::create();
-    if (engine::Ref<T> layer = createScreen<T>()) scene->addChild(layer, 0);
-    return scene;
-}
+using engine::createSceneWith;
 
 }  // namespace game

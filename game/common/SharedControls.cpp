@@ -1,7 +1,6 @@
 #include "game/common/SharedControls.h"
 
 #include "engine/action/Action.h"
-#include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/scene/Scene.h"
@@ -69,7 +68,6 @@ void flipSwitch(bool& on, engine::Sprite* toggle, void (engine::AudioService::*s
 void SharedControls::build(engine::Layer* layer, const Config& config) {
     layer_ = layer;
     config_ = config;
-    if (!config.dropDown) return;
 
     auto panel = spriteFromFile("setting btns/menue/1.png");
     settingsPanel = panel;
@@ -113,6 +111,7 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
     } else if (onPanel && settingsPanel->getTag() == 1) {
         playClick();
         settingsPanel->setTag(2);
+        if (config_.openZ) settingsPanel->setLocalZOrder(*config_.openZ);
         // A close a moment ago must not hide the icons of the panel opened now.
         layer_->unschedule(kHideKey);
         for (engine::Sprite* icon : {effectsToggle, musicToggle, panelLinkIcon})
@@ -137,14 +136,18 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
     return true;
 }
 
-void SharedControls::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::Back) menuCloseCallback();
-    engine::log("You pressed back button");
-}
-
 void SharedControls::hideMenuChild(float) {
     for (engine::Sprite* icon : {panelLinkIcon, musicToggle, effectsToggle})
         if (icon) icon->setVisible(false);
+    if (config_.openZ && settingsPanel) settingsPanel->setLocalZOrder(config_.panelZ);
+}
+
+bool SharedControls::isOverOpenIcon(engine::Vec2 point) const {
+    if (!settingsPanel || settingsPanel->getTag() != 2) return false;
+    const engine::Vec2 local = settingsPanel->convertToNodeSpace(point);
+    for (const engine::Sprite* icon : {effectsToggle, musicToggle, panelLinkIcon})
+        if (icon && icon->isVisible() && icon->getBoundingBox().containsPoint(local)) return true;
+    return false;
 }
 
 void SharedControls::openURL(const char* url) {

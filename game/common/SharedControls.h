@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/base/Geometry.h"
-#include "engine/runtime/Touch.h"
 
 namespace engine {
 class Layer;
@@ -19,25 +19,25 @@ namespace game {
 class SharedControls {
 public:
     enum class ThirdIcon { DeveloperPage, Home };
-    enum class Banner { Show, Hide, NoCall };
     struct Config {
-        bool dropDown = true;
         engine::Vec2 panelPosition;
         int panelZ = 0;
         ThirdIcon thirdIcon = ThirdIcon::DeveloperPage;
-        Banner banner = Banner::Show;
+        // The panel's z from the moment it opens until its icons are hidden again, for a
+        // screen whose other controls lie where the open icons are drawn.
+        std::optional<int> openZ;
     };
 
-    // Builds the drop-down on `layer` (when the config has one). The banner call is made
-    // separately by the screen at the point its initialisation names (showAddBanner /
-    // hideAddBanner).
+    // Builds the drop-down on `layer`. The banner call is made separately by the screen at
+    // the point its initialisation names (showAddBanner / hideAddBanner); the back key is
+    // the screen's own (Screen::onKeyReleased).
     void build(engine::Layer* layer, const Config& config);
 
     // The drop-down's touch-down logic for a point in design coordinates. Always true.
     bool onTouchBegan(engine::Vec2 point);
-    // Any key: the back key asks the host for the exit dialog; every key logs
-    // "You pressed back button".
-    void onKeyReleased(engine::KeyCode key);
+    // The panel is open and `point` (design coordinates) lies on one of its visible icons,
+    // resting or still moving.
+    bool isOverOpenIcon(engine::Vec2 point) const;
 
     void hideMenuChild(float dt);
     void openURL(const char* url);

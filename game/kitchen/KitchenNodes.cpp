@@ -13,12 +13,6 @@ engine::Ref<engine::Label> label(const std::string& text) {
     return made ? made : engine::makeRef<engine::Label>();
 }
 
-std::string numbered(const std::string& pattern, int n) {
-    const size_t at = pattern.find("%d");
-    if (at == std::string::npos) return pattern;
-    return pattern.substr(0, at) + std::to_string(n) + pattern.substr(at + 2);
-}
-
 bool isTouched(const engine::Node* node, engine::Vec2 point) {
     if (!node) return false;
     const engine::Node* parent = node->getParent();

@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/Decor.h"
+#include "game/common/NumberedPath.h"
 
 namespace game::kitchen {
 
@@ -22,9 +23,7 @@ engine::Ref<T> itemOrBlank(engine::Ref<T> made) {
 }
 engine::Ref<engine::Label> label(const std::string& text);
 
-// `pattern` with its first "%d" replaced by `n` (the frame and file patterns of the
-// assets; no other conversion is interpreted).
-std::string numbered(const std::string& pattern, int n);
+using game::numbered;
 
 // The button rule: `point` (design coordinates), converted into the node's parent's
 // space, inside the node's bounding box. Visibility is tested separately.

@@ -56,11 +56,9 @@ bool PlayingScene::init() {
     settingLockingMechanism();
 
     SharedControls::Config config;
-    config.dropDown = true;
     config.panelPosition = kPanelPosition;
     config.panelZ = kPanelZ;
     config.thirdIcon = SharedControls::ThirdIcon::DeveloperPage;
-    config.banner = SharedControls::Banner::Hide;
     controls.build(this, config);
     controls.hideAddBanner();
 
@@ -168,10 +166,6 @@ engine::ActionPtr PlayingScene::animation(const std::string& frameFormat, int fr
         if (engine::SpriteFrame* frame = assets.spriteFrame(kitchen::numbered(frameFormat, i))) frames.push_back(frame);
     engine::Ref<engine::Animation> built = engine::Animation::create(std::move(frames), delayPerFrame);
     return engine::animate(built);
-}
-
-void PlayingScene::onKeyReleased(engine::KeyCode key) {
-    controls.onKeyReleased(key);
 }
 
 // Held items stay held and where they are; the next touch's move and end phases treat

@@ -37,7 +37,6 @@ public:
     void onTouchMoved(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
-    void onKeyReleased(engine::KeyCode key) override;
     void describe(engine::StateWriter& writer) const override;
 
     // --- top bar, timer and end of level

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 
-#include "game/levels/SelectionScene.h"
+#include "game/levels/CurrentLevel.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ constexpr LevelRow row(int level) {
 constexpr std::array<LevelRow, kLevelCount> makeTable() {
     std::array<LevelRow, kLevelCount> t{};
     for (int i = 0; i < kLevelCount; ++i)
-        t[static_cast<size_t>(i)] = row(i + 1);
+        t[static_cast<std::size_t>(i)] = row(i + 1);
     return t;
 }
 
@@ -39,13 +40,13 @@ constexpr std::array<LevelRow, kLevelCount> kTable = makeTable();
 
 const LevelRow& levelRow(int n) {
     assert(n >= 1 && n <= kLevelCount);
-    return kTable[static_cast<size_t>(n - 1)];
+    return kTable[static_cast<std::size_t>(n - 1)];
 }
 
 void fillLevel(int n, float secondsPerCustomer) {
     // The record it replaces is not used again; nobody keeps a pointer to it.
-    SelectionScene::replaceLevelInfo(new LevelInfo());
-    LevelInfo* info = SelectionScene::levelInfo;
+    replaceCurrentLevel(new LevelInfo());
+    LevelInfo* info = &currentLevel();
     const LevelRow& r = levelRow(n);
     info->setLevelNum(n);
     info->setNumOfCustomer(n == 1 ? 3 : info->getLevelNum() + 2);

@@ -4,6 +4,9 @@ namespace game {
 
 constexpr int kLevelCount = 45;
 
+// Level time per customer to serve; the level selection fills every record with it.
+constexpr float kSecondsPerCustomer = 20.0f;
+
 // One row of the level table (the customer count and time follow from the level number).
 struct LevelRow {
     int numOfUnlockFries;
@@ -16,7 +19,7 @@ struct LevelRow {
 // Row for level n (1..kLevelCount).
 const LevelRow& levelRow(int n);
 
-// Makes a new current record for level n (SelectionScene::levelInfo) and fills it from the
+// Makes a new current record for level n (currentLevel()) and fills it from the
 // table: n + 2 customers, (n + 2) * secondsPerCustomer seconds.
 void fillLevel(int n, float secondsPerCustomer);
 

@@ -6,17 +6,14 @@
 #include "engine/action/Action.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
+#include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
 #include "game/common/Sounds.h"
-#include "game/kitchen/PlayingScene.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/GameOver.h"
 #include "game/levels/LevelCompleted.h"
-#include "game/levels/SelectionScene.h"
 #include "game/levels/StarRow.h"
-#include "game/screens/MainScene.h"
 
 namespace game {
 
@@ -105,9 +102,7 @@ bool ResultScreen::initWithTitle(const char* titlePicture, Ending ending) {
     menu->setPosition(0, 0);
     addChild(menu, 10);
 
-    controls.build(
-        this,
-        {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, SharedControls::Banner::Show});
+    controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, std::nullopt});
 
     if (const LevelResult* result = lastLevelResultFor(currentLevel().getLevelNum())) addSummary(*result, ending);
     return true;
@@ -176,14 +171,18 @@ bool ResultScreen::onTouchBegan(engine::Touch* touch) {
 void ResultScreen::btnCallBack(engine::MenuItem* sender) {
     // The current level record is left as it is, which is what makes replay play the
     // same level again.
-    engine::Ref<engine::Scene> (*makeNext)() = sender == replayButton ? &PlayingScene::createScene
-                                               : sender == nextButton ? &SelectionScene::createScene
-                                               : sender == homeButton ? &MainScene::createScene
-                                                                      : nullptr;
-    if (!makeNext) return;
-    auto& engine = engine::Engine::get();
+    ScreenId next;
+    if (sender == replayButton) {
+        next = ScreenId::Kitchen;
+    } else if (sender == nextButton) {
+        next = ScreenId::Selection;
+    } else if (sender == homeButton) {
+        next = ScreenId::MainMenu;
+    } else {
+        return;
+    }
     playClick();
-    engine.replaceScene(engine::Transition::crossFade(0.5, makeNext()));
+    goTo(next, crossFade(0.5));
 }
 
 void ResultScreen::describe(engine::StateWriter& w) const {

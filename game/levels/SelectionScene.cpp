@@ -7,18 +7,17 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
 #include "engine/service/KeyValueStore.h"
+#include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/NumberedPath.h"
 #include "game/common/Sounds.h"
-#include "game/kitchen/PlayingScene.h"
 #include "game/levels/LevelTable.h"
 #include "game/levels/Progress.h"
 #include "game/levels/StarRating.h"
 #include "game/levels/StarRow.h"
 #include "game/levels/StarStore.h"
-#include "game/screens/MainScene.h"
 
 namespace game {
 
@@ -26,6 +25,7 @@ namespace {
 
 constexpr float kWindowY = 304.0263f;
 constexpr float kWindowCentreX = 550.86957f;
+constexpr int kArrowMenuZ = 10;
 
 // Slot s (1..15) of every window, in the window's own coordinates.
 constexpr engine::Vec2 kSlots[15] = {
@@ -61,7 +61,7 @@ engine::Ref<SelectionScene> SelectionScene::create() {
 bool SelectionScene::init() {
     if (!initScreen()) return false;
     controls.showAddBanner();
-    secondsPerCustomer = 20.0f;
+    secondsPerCustomer = kSecondsPerCustomer;
     playEffect("sound/sparkle.mp3");
     showParitcles();
     engine::Engine::get().audio().playBackgroundMusic("sound/mainmusic.wav", true);
@@ -77,7 +77,7 @@ bool SelectionScene::init() {
     auto menu = engine::Menu::create();
     arrowMenu = menu;
     menu->setPosition(0, 0);
-    addChild(menu, 10);
+    addChild(menu, kArrowMenuZ);
     auto next = engine::MenuItem::create("selection/arrow.png", "selection/arrow1.png",
                                          [this](engine::MenuItem*) { onNextArrow(); });
     nextArrow = next;
@@ -98,15 +98,12 @@ bool SelectionScene::init() {
         engine::repeatForever(engine::sequence({engine::skewTo(0.5, 3.0f, 0.0f), engine::skewTo(0.5, -3.0f, 0.0f)})));
 
     for (int win = 0; win < 3; ++win) {
-        char path[48];
-        std::snprintf(path, sizeof path, "selection/window%d.png", win + 1);
         const engine::Vec2 at = win == 0 ? engine::Vec2(kWindowCentreX, kWindowY) : engine::Vec2(w + w / 2, kWindowY);
-        engine::Sprite* window = addSprite(this, path, at);
+        engine::Sprite* window = addSprite(this, numbered("selection/window%d.png", win + 1).c_str(), at);
         levelWindows[static_cast<size_t>(win)] = window;
         for (int slot = 0; slot < 15; ++slot) {
             const int level = win * 15 + slot + 1;
-            std::snprintf(path, sizeof path, "selection/%d.png", level);
-            engine::Sprite* button = addSprite(window, path, kSlots[slot]);
+            engine::Sprite* button = addSprite(window, numbered("selection/%d.png", level).c_str(), kSlots[slot]);
             button->setVisible(level == 1);
             levelButtons[static_cast<size_t>(level - 1)] = button;
         }
@@ -118,10 +115,18 @@ bool SelectionScene::init() {
 
     controls.onHome = [this] {
         leavingHome = true;
-        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, MainScene::createScene()));
+        goTo(ScreenId::MainMenu, crossFade(0.5));
     };
-    controls.build(this,
-                   {true, {59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home, SharedControls::Banner::Show});
+    // On windows 2 and 3 the open home icon lies over the previous-page arrow: while the
+    // panel is open it is drawn above the arrow menu, and a touch on its icons reaches this
+    // screen before the arrows can take it.
+    controls.build(this, {{59.48694f, 515.4563f}, 0, SharedControls::ThirdIcon::Home, kArrowMenuZ + 1});
+    auto panelTouch = engine::TouchListener::create();
+    panelTouch->swallowTouches = true;
+    panelTouch->onTouchBegan = [this](engine::Touch* t) {
+        return controls.isOverOpenIcon(t->getLocation()) && onTouchBegan(t);
+    };
+    controls.settingsPanel->addTouchListener(panelTouch);
 
     characterSprite = addSprite(this, "selection/bg/character/character.png", {134.09f, 216.1709f});
     closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f});
@@ -215,7 +220,7 @@ bool SelectionScene::onTouchBegan(engine::Touch* touch) {
         // Only the first level clicks; the others start silently.
         if (k == 1) playClick();
         fillLevel(k, secondsPerCustomer);
-        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, PlayingScene::createScene()));
+        goTo(ScreenId::Kitchen, crossFade(0.5));
         break;
     }
     return true;

@@ -1,20 +1,16 @@
 #include "game/screens/LoadingScene.h"
 
-#include <cstdio>
-
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/runtime/Transition.h"
+#include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/NumberedPath.h"
 #include "game/host/Host.h"
 #include "game/host/RewardedVideoGlue.h"
 #include "game/host/StoreLinks.h"
-#include "game/levels/GameOver.h"
-#include "game/levels/LevelCompleted.h"
-#include "game/levels/SelectionScene.h"
 
 namespace game {
 
@@ -45,14 +41,13 @@ bool LoadingScene::init() {
     isInterstitialClosed = false;
     if (!isUnityAdShouldShow) Host::get().requestNewInterstitial();
 
-    char path[64];
-    std::snprintf(path, sizeof path, "loading scene/bg/%d.png", engine::Random::uniformInt(1, 6));
-    loadingBackground = addSprite(this, path, {visibleSize.width / 2, visibleSize.height / 2});
+    loadingBackground = addSprite(this, numbered("loading scene/bg/%d.png", engine::Random::uniformInt(1, 6)).c_str(),
+                                  {visibleSize.width / 2, visibleSize.height / 2});
     loadingText = addSprite(this, "text.png", {477.46893f, 347.9541f});
     loadingText->runAction(engine::repeatForever(pulse(1.0f, 0.95f)));
     barBackground = addSprite(this, "loading scene/bar/bgBar.png", {visibleSize.width / 2, 131.3103f});
-    std::snprintf(path, sizeof path, "loading scene/bar/%d.png", engine::Random::uniformInt(1, 6));
-    loadingBar = addSprite(this, path, {274.14133f, 131.3103f});
+    loadingBar = addSprite(this, numbered("loading scene/bar/%d.png", engine::Random::uniformInt(1, 6)).c_str(),
+                           {274.14133f, 131.3103f});
     loadingBar->setAnchorPoint(engine::Vec2(0, 0.5f));
     loadingBar->setScaleX(0);
 
@@ -118,20 +113,22 @@ void LoadingScene::changeTimeForUnityAds(float) {
 }
 
 void LoadingScene::goToNextScene() {
-    auto& engine = engine::Engine::get();
-    if (sceneNum == 1) engine.replaceScene(SelectionScene::createScene());
-    if (sceneNum == 2) engine.replaceScene(engine::Transition::crossFade(0, LevelCompleted::createScene()));
-    if (sceneNum == 3) engine.replaceScene(engine::Transition::crossFade(0, GameOver::createScene()));
+    goToAfterLoading();
 }
 
 // A finger down freezes the bar (the whole engine pauses); lifting it resumes. A cancelled
-// touch leaves the engine paused until the next touch is lifted.
+// touch resumes as a lift does: the desktop cancels the touch when the window loses focus
+// with the button held, and nothing would lift it.
 bool LoadingScene::onTouchBegan(engine::Touch*) {
     engine::Engine::get().pause();
     return true;
 }
 
 void LoadingScene::onTouchEnded(engine::Touch*) {
+    engine::Engine::get().resume();
+}
+
+void LoadingScene::onTouchCancelled(engine::Touch*) {
     engine::Engine::get().resume();
 }
 

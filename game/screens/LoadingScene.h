@@ -16,6 +16,7 @@ public:
     bool init() override;
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override;
     void describe(engine::StateWriter& writer) const override;
 
     void initUnityAdsFunc();

@@ -3,12 +3,11 @@
 #include "engine/action/Action.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
+#include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
 #include "game/common/Sounds.h"
 #include "game/host/StoreLinks.h"
-#include "game/screens/LoadingScene.h"
 
 namespace game {
 
@@ -76,18 +75,14 @@ bool MainScene::init() {
     items->setPosition(0, 0);
     addChild(items, 10);
 
-    controls.build(
-        this,
-        {true, {904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, SharedControls::Banner::Show});
+    controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, std::nullopt});
     return true;
 }
 
 void MainScene::btnCallBack(engine::MenuItem* sender) {
     if (sender == playButton) {
         playClick();
-        LoadingScene::sceneNum = 1;
-        LoadingScene::isUnityAdShouldShow = true;
-        engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, LoadingScene::createScene()));
+        goToLoading(AfterLoading::Selection, LoadingAd::RewardedVideo);
     } else if (sender == moreGamesButton) {
         playClick();
         controls.openURL(kDeveloperPageUrl);

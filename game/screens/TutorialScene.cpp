@@ -1,16 +1,15 @@
 #include "game/screens/TutorialScene.h"
 
-#include <cstdio>
 #include <functional>
 
 #include "engine/action/Action.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
+#include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/NumberedPath.h"
 #include "game/host/Host.h"
-#include "game/screens/MainScene.h"
 
 namespace game {
 
@@ -35,9 +34,8 @@ bool TutorialScene::init() {
     audio.playBackgroundMusic("tutorials/bg.mp3", true);
 
     for (int n = 1; n <= 6; ++n) {
-        char path[32];
-        std::snprintf(path, sizeof path, "tutorials/%d.png", n);
-        engine::Sprite* page = addSprite(this, path, {visibleSize.width / 2, visibleSize.height / 2});
+        engine::Sprite* page =
+            addSprite(this, numbered("tutorials/%d.png", n).c_str(), {visibleSize.width / 2, visibleSize.height / 2});
         page->runAction(engine::fadeOut(0));
         pages[static_cast<size_t>(n - 1)] = page;
     }
@@ -83,7 +81,7 @@ void TutorialScene::goToMainScene() {
     unschedule(kFirstPageKey);
     for (engine::Sprite* page : pages)
         page->stopAllActions();
-    engine::Engine::get().replaceScene(engine::Transition::fade(1.0, MainScene::createScene()));
+    goTo(ScreenId::MainMenu, fadeThroughBlack(1.0));
 }
 
 bool TutorialScene::onTouchBegan(engine::Touch* touch) {

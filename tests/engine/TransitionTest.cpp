@@ -125,18 +125,46 @@ TEST_F(Transitions, DurationZeroCompletesOnTheFirstFrame) {
     EXPECT_EQ(order, std::vector<std::string>{"new.png"});
 }
 
-TEST_F(Transitions, ReplacingDuringATransitionFinishesItFirst) {
+// A change asked for while a transition runs waits for it: the first cross-fade runs its
+// whole 0.5 s (30 frames from the frame it began), then the second one starts from the
+// scene the first brought in.
+TEST_F(Transitions, AChangeAskedForDuringATransitionWaitsUntilItHasFinished) {
     engine.replaceScene(Transition::crossFade(0.5, incoming));
-    run(5);
+    run(1);
+    Transition* first = engine.getActiveTransition();
+    ASSERT_NE(first, nullptr);
+    run(4);
     Ref<Scene> third = Scene::create();
     engine.replaceScene(Transition::crossFade(0.5, third));
+    run(25);
+    ASSERT_EQ(engine.getActiveTransition(), first);
+    EXPECT_EQ(first->outgoing(), scene.get());
+    EXPECT_GT(alphas()["new.png"], 240);
+    EXPECT_LT(alphas()["new.png"], 255);
     run(1);
     ASSERT_NE(engine.getActiveTransition(), nullptr);
+    EXPECT_NE(engine.getActiveTransition(), first);
     EXPECT_EQ(engine.getActiveTransition()->outgoing(), incoming.get());
+    EXPECT_EQ(engine.getActiveTransition()->incoming(), third.get());
     EXPECT_FALSE(scene->isRunning());
     run(30);
+    EXPECT_EQ(engine.getActiveTransition(), nullptr);
     EXPECT_EQ(engine.getRunningScene(), third.get());
     EXPECT_FALSE(incoming->isRunning());
+}
+
+// Of several changes asked for during one transition, the newest is the one made.
+TEST_F(Transitions, TheNewestChangeAskedForDuringATransitionIsTheOneMade) {
+    engine.replaceScene(Transition::crossFade(0.5, incoming));
+    run(2);
+    Ref<Scene> dropped = Scene::create();
+    Ref<Scene> kept = Scene::create();
+    engine.replaceScene(dropped);
+    run(1);
+    engine.replaceScene(kept);
+    run(40);
+    EXPECT_EQ(engine.getRunningScene(), kept.get());
+    EXPECT_FALSE(dropped->isRunning());
 }
 
 }  // namespace

@@ -99,7 +99,15 @@ TEST_F(SelectionTest, TheHomeIconWinsOverALevelButtonSlidingUnderIt) {
     frames(66);
     tap(centre(selection->controls.settingsPanel));
     frames(42);
-    tap(centre(selection->previousArrow));
+    // The arrow's centre lies under the open home icon, which takes that touch: the arrow
+    // is pressed on its lower part, below the icon.
+    const engine::Rect arrow = selection->previousArrow->getBoundingBox();
+    const engine::Rect icon = selection->controls.panelLinkIcon->getBoundingBox();
+    const engine::Vec2 iconBottom = selection->controls.settingsPanel->convertToWorldSpace(icon.origin);
+    const engine::Vec2 belowIcon(arrow.origin.x + arrow.size.width / 2, (arrow.origin.y + iconBottom.y) / 2);
+    ASSERT_LT(belowIcon.y, iconBottom.y);
+    tap(belowIcon);
+    ASSERT_EQ(selection->currentWindow, 1);
     const engine::Vec2 home = centre(selection->controls.panelLinkIcon);
     const auto levelUnderHome = [&] {
         for (int k = 1; k <= 10; ++k) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/resource/Texture.h"
+#include "engine/runtime/View.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Renderer.h"
 
@@ -16,12 +17,12 @@ class SdlTextureSource;
 class SdlFontRasterizer;
 
 // The frame without a window: SDL's software renderer drawing the design area at its own
-// size (960 x 640 pixels) into memory, with the same drawing code as the window. Works
-// with no video driver at all. Screenshots are taken from here.
+// size (the view's design size, in pixels) into memory, with the same drawing code as the
+// window. Works with no video driver at all. Screenshots are taken from here.
 class HeadlessDisplay {
 public:
     // Null with `error` set when the frame cannot be created.
-    static std::unique_ptr<HeadlessDisplay> create(std::string& error, Size designSize = Size(960, 640));
+    static std::unique_ptr<HeadlessDisplay> create(std::string& error, Size designSize = View::defaultDesignSize());
     ~HeadlessDisplay();
     HeadlessDisplay(const HeadlessDisplay&) = delete;
     HeadlessDisplay& operator=(const HeadlessDisplay&) = delete;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Touch.h"
 
 namespace engine {

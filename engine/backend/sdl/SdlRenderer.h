@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlRenderContext.h"
+#include "engine/runtime/View.h"
 #include "engine/scene/Renderer.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class SdlRenderer : public Renderer {
 public:
     // `target` is the texture the frame is drawn into, or null for the renderer's own
     // output (a software surface).
-    SdlRenderer(SdlRenderContext& context, SDL_Texture* target, Size designSize = Size(960, 640));
+    SdlRenderer(SdlRenderContext& context, SDL_Texture* target, Size designSize = View::defaultDesignSize());
 
     void beginFrame(Color4B clearColour) override;
     void drawQuad(Texture* texture, const Vertex quad[4]) override;
