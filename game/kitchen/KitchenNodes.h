@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/Decor.h"
+#include "game/layout/LayoutPoint.h"
 
 namespace game::kitchen {
 
@@ -21,6 +22,12 @@ engine::Ref<T> itemOrBlank(engine::Ref<T> made) {
     return made ? made : engine::makeRef<T>();
 }
 engine::Ref<engine::Label> label(const std::string& text);
+
+// A shared layout point as the engine's vector (the layout's doubles hold the same
+// decimals the game's floats are read from).
+constexpr engine::Vec2 at(layout::Point p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 // `pattern` with its first "%d" replaced by `n` (the frame and file patterns of the
 // assets; no other conversion is interpreted).

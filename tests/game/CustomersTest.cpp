@@ -14,8 +14,6 @@
 namespace kitchentest {
 namespace {
 
-constexpr std::array<float, 3> kStopX = {222.60818f, 452.0898f, 674.82214f};
-
 class CustomersTest : public KitchenTest {};
 
 TEST_F(CustomersTest, TheFirstThreeArriveAtHalfSecondSteps) {
@@ -35,7 +33,7 @@ TEST_F(CustomersTest, TheFirstThreeArriveAtHalfSecondSteps) {
             }
             if (grown[i] < 0 && bubble(place)->getScale() > 0) grown[i] = before;
             if (c->getLocalZOrder() == 1) {
-                EXPECT_FLOAT_EQ(c->getPositionX(), kStopX[i]) << "place " << place;
+                EXPECT_FLOAT_EQ(c->getPositionX(), static_cast<float>(layout::kCounterStopX[i])) << "place " << place;
             }
         }
     }
@@ -44,9 +42,11 @@ TEST_F(CustomersTest, TheFirstThreeArriveAtHalfSecondSteps) {
         const double due = 0.5 + (place - 1);
         EXPECT_NEAR(created[i], due, 1.0 / 60 + 1e-9) << "place " << place;
         EXPECT_GE(grown[i], created[i] + 1.0 - 1.0 / 60 - 1e-9) << "the bubble shows only after the 1 s walk";
-        EXPECT_TRUE(entryX[i] == -180.6724f || entryX[i] == 1054.4794f) << entryX[i];
+        EXPECT_TRUE(entryX[i] == static_cast<float>(layout::kEnterLeftX) ||
+                    entryX[i] == static_cast<float>(layout::kEnterRightX))
+            << entryX[i];
         EXPECT_EQ(customer(place)->getLocalZOrder(), 1);
-        EXPECT_FLOAT_EQ(bubble(place)->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(bubble(place)->getScale(), marks::kBubble);
     }
     EXPECT_EQ(sounds("sound/customer served - 3.mp3"), 3);
 }
@@ -106,10 +106,11 @@ TEST_P(DrawOrderTest, LookSadDelaysCountAndSideAreDrawnInThatOrder) {
     const std::string folder = "playing scene/characters/" + std::to_string(character) + "/";
     EXPECT_EQ(kitchen->customer1->getTexturePath(), folder + "character" + std::to_string(character) + ".png");
     EXPECT_EQ(orderItems(1).size(), static_cast<size_t>(1 + count % 3));
-    EXPECT_FLOAT_EQ(kitchen->customer1->getPositionX(), side % 2 == 0 ? -180.6724f : 1054.4794f);
+    EXPECT_FLOAT_EQ(kitchen->customer1->getPositionX(),
+                    static_cast<float>(side % 2 == 0 ? layout::kEnterLeftX : layout::kEnterRightX));
 
     // The sad face is faded out for d1 seconds, then shown for d2.
-    const engine::Node* sad = kitchen->customer1->getChildByName("sad");
+    const engine::Node* sad = kitchen->customer1->getChildByName(names::kSadFace);
     wait(d1 - 0.1);
     EXPECT_EQ(sad->getOpacity(), 0);
     wait(0.2);
