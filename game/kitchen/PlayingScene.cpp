@@ -41,6 +41,9 @@ bool PlayingScene::init() {
 
     bakeTime = 3.0f;
     friesCookTime = 1.5f;
+    // One seed per level: customers made within one second must not share their draws, and
+    // a run with a fixed wall clock and seed stays repeatable.
+    engine::Rand48::seed(engine::Engine::get().wallClockSeconds());
 
     // The order matters: settingLockingMechanism changes nodes the earlier builders made,
     // addFries and addBreadBtns attach children to the shelf, and nodes added later at the

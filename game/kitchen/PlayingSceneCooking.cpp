@@ -1,6 +1,7 @@
 // The three timed processes: filling a juice glass, a fries batch on the grill and baking
 // in the oven. Each completion is an action step, so a touch handler always sees a
 // process either before or after its completion, never half-way.
+#include <algorithm>
 #include <array>
 
 #include "game/common/Sounds.h"
@@ -72,6 +73,9 @@ void PlayingScene::startJuiceFill(int k) {
 void PlayingScene::startFriesBatch(int k) {
     playEffect("sound/burning item.mp3");
     setShown(grill, names::kGrillSmoke, true);
+    // The basket still shows the last batch's cooked fries; every batch starts raw.
+    if (auto* basket = dynamic_cast<engine::Sprite*>(grill->getChildByName(names::kFriesBasket)))
+        basket->setTexture(kitchen::kRawFriesPicture);
     runAction(engine::sequence({engine::delayTime(friesCookTime), engine::callFunc([this] {
                                     auto* basket =
                                         dynamic_cast<engine::Sprite*>(grill->getChildByName(names::kFriesBasket));
@@ -144,8 +148,10 @@ void PlayingScene::pizaBacked(engine::Node* node) {
 
     if (engine::Node* light = oven->getChildByName(names::kOvenLamp)) light->runAction(flashFiveTimes(0.2, 0.08));
     if (engine::Node* ready = oven->getChildByName(names::kReadyText)) ready->runAction(flashFiveTimes(0.2, 0.08));
-    // The knob stops at every finished bake, even while the other place still bakes.
-    if (engine::Node* knob = oven->getChildByName(names::kOvenKnob)) knob->stopAllActions();
+    // The knob turns while any place bakes.
+    const bool stillBaking =
+        std::any_of(pizzas.begin(), pizzas.end(), [](const engine::Ref<Pizza>& p) { return p->getIsBaking(); });
+    if (engine::Node* knob = oven->getChildByName(names::kOvenKnob); knob && !stillBaking) knob->stopAllActions();
 }
 
 }  // namespace game

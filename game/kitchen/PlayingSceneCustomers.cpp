@@ -98,7 +98,6 @@ engine::Sprite* PlayingScene::createCustomer(int counterPlace) {
     using engine::fadeOut;
     using engine::moveTo;
 
-    engine::Rand48::seed(engine::Engine::get().wallClockSeconds());
     const int characterNumber = 1 + randomBelow(10);
     const layout::CustomerPlacement& placed = layout::kCustomerPlacements[static_cast<size_t>(characterNumber - 1)];
     const Glance& look = kGlances[static_cast<size_t>(characterNumber - 1)];

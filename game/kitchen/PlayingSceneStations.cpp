@@ -291,7 +291,8 @@ void PlayingScene::addOven() {
         {names::kOvenLight1, "playing scene/oven/overLight1.png", layout::kOvenLight1, -1, false, false},
         {names::kOvenLight2, "playing scene/oven/overLight2.png", layout::kOvenLight2, -1, false, false},
         {names::kOvenKnob, "playing scene/oven/button.png", layout::kOvenKnob, 0, true, false},
-        {names::kOvenLamp, "playing scene/oven/light.png", layout::kOvenLamp, 0, true, false},
+        // The lamp and the ready text are dark until a bake finishes.
+        {names::kOvenLamp, "playing scene/oven/light.png", layout::kOvenLamp, 0, true, true},
         {names::kMirror1, "playing scene/oven/mirror1.png", layout::kOvenMirror, 0, true, false},
         {names::kMirror2, "playing scene/oven/mirror2.png", layout::kOvenMirror, 0, true, false},
     }};

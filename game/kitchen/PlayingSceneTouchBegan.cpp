@@ -98,7 +98,9 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
 
     // 7. The tray: a new topping, cheese or brush sprite, already held. The tray is never
     // used up. A sprite still held after a cancelled touch is replaced, not left behind.
-    for (size_t index = 0; index < ingredients.size(); ++index) {
+    // Neighbouring pictures overlap a little: one touch takes one item, the topmost (the
+    // tray items share one z, so later ones are drawn above earlier ones).
+    for (size_t index = ingredients.size(); index-- > 0;) {
         engine::Sprite* item = ingredients[index];
         if (!isTouched(item, point) || !item->isVisible()) continue;
         play("sound/salad btn.mp3");
@@ -128,6 +130,7 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
             lift(held, point);
             draggedKetchupBrush = held;
         }
+        break;
     }
 
     // 8. The first pizza that can be lifted, in the order they were made.

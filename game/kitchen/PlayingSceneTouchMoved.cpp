@@ -37,8 +37,12 @@ void PlayingScene::markCustomer(Vec2 point) {
         engine::Node* bubble = bubbleOf(place);
         if (!bubble) continue;
         if (place == under) {
-            // The beep sounds once, on entering.
-            if (bubble->getScale() == kBubble) play("sound/multimedia_beep.mp3");
+            // The beep sounds once, on entering. A bubble still growing in ends its grow-in
+            // here, so that the mark is not overwritten by the next step of the grow-in.
+            if (bubble->getScale() != kMarkedBubble) {
+                play("sound/multimedia_beep.mp3");
+                bubble->stopAllActions();
+            }
             bubble->setScale(kMarkedBubble);
         } else {
             bubble->setScale(kBubble);

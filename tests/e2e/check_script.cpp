@@ -236,12 +236,6 @@ int main(int argc, char** argv) {
         std::cerr << "driver exited with " << status << "\n" << err;
         return 1;
     }
-    if (!pinnedDigest.empty() && outputDigest(out) != pinnedDigest) {
-        std::cerr << script << ": the output's digest is " << outputDigest(out) << ", pinned " << pinnedDigest
-                  << ".\nThe game's observable behaviour changed. If the change is intended, review the new output ("
-                  << (work / "stdout.txt").string() << ") and pin the new digest in the script's #digest line.\n";
-        return 1;
-    }
     std::vector<json> lines;
     std::istringstream os(out);
     for (std::string l; std::getline(os, l);) {
@@ -377,6 +371,12 @@ int main(int argc, char** argv) {
             std::cerr << "asset problem reported: " << l << "\n";
             ++failures;
         }
+    if (!pinnedDigest.empty() && outputDigest(out) != pinnedDigest) {
+        std::cerr << script << ": the output's digest is " << outputDigest(out) << ", pinned " << pinnedDigest
+                  << ".\nThe game's observable behaviour changed. If the change is intended, review the new output ("
+                  << (work / "stdout.txt").string() << ") and pin the new digest in the script's #digest line.\n";
+        ++failures;
+    }
     if (failures) std::cerr << failures << " expectation(s) failed\n";
     return failures ? 1 : 0;
 }

@@ -66,6 +66,41 @@ INSTANTIATE_TEST_SUITE_P(Orders, GlassServeTest,
 
 class DropTest : public KitchenTest {};
 
+// A customer's bubble grows in for half a second after the arrival; an item dropped on it
+// meanwhile is served exactly as one dropped after the grow-in. Between the last move and
+// the release a frame runs, as it does under a finger.
+class GrowInDropTest : public KitchenTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(GrowInDropTest, ADeliveryDuringTheBubblesGrowInIsServedLikeALaterOne) {
+    start(1);
+    tap(centre(kitchen->grill));  // fries for the second customer
+    for (int i = 0; i < 600 && !(customer(2) && customer(2)->getLocalZOrder() == 1); ++i)
+        frames(1);
+    ASSERT_EQ(customer(2)->getLocalZOrder(), 1) << "the second customer never arrived";
+    wait(GetParam());
+    ASSERT_TRUE(kitchen->friesPack1->isVisible());
+    setOrder(2, {layout::kFries, layout::kOrangeJuice});
+    const int beeps = sounds("sound/multimedia_beep.mp3");
+
+    down(centre(kitchen->friesPack1));
+    move(fingerFor(bubbleCentre(2)));
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kMarkedBubble);
+    frames(1);
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kMarkedBubble) << "the grow-in must not undo the mark";
+    up(fingerFor(bubbleCentre(2)));
+
+    EXPECT_EQ(tags(orderItems(2)), std::vector<int>{layout::kOrangeJuice});
+    EXPECT_EQ(sounds("sound/multimedia_beep.mp3"), beeps + 1);
+    EXPECT_EQ(world->audio.countPrefix("sound/child/"), 1);
+    EXPECT_FALSE(kitchen->friesPack1->isVisible());
+    EXPECT_EQ(kitchen->friesPack1->getPosition(), game::kitchen::at(layout::kFriesPacks[0]));
+    wait(1);
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kBubble) << "the bubble rests at its own size";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterArrival, GrowInDropTest, ::testing::Values(0.05, 0.2, 0.4, 1.5),
+                         [](const auto& tc) { return std::to_string(static_cast<int>(tc.param * 100)) + "cs"; });
+
 TEST_F(DropTest, AServedBakedPizzaFreesAndClosesItsOvenPlace) {
     start(1);
     game::Pizza* pizza = bakedPizza(false, "chicken");

@@ -17,6 +17,7 @@
 #include "game/kitchen/PlayingScene.h"
 #include "game/layout/CustomerLayout.h"
 #include "game/layout/KitchenLayout.h"
+#include "game/layout/OrderIds.h"
 #include "game/levels/LevelInfo.h"
 
 namespace kitchentest {

@@ -1,6 +1,7 @@
 // The began phase (station buttons and lifting) and the timed processes it starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace kitchentest {
 namespace {
 
 using engine::Vec2;
+
+constexpr Vec2 kNowhere{480, 600};
 
 class PickUpTest : public KitchenTest {
 protected:
@@ -105,8 +108,10 @@ TEST_F(PickUpTest, TheGrillCooksEachFreeUnlockedPlaceInTurn) {
     EXPECT_EQ(basket->getTexturePath(), "playing scene/fries/cookFries.png");
 
     tap(grill);
+    EXPECT_EQ(basket->getTexturePath(), "playing scene/fries/fries.png") << "every batch starts raw";
     wait(1.6);
     EXPECT_TRUE(kitchen->friesPack2->isVisible());
+    EXPECT_EQ(basket->getTexturePath(), "playing scene/fries/cookFries.png");
 
     // Place 3 is locked: the press is only a sound.
     tap(grill);
@@ -213,6 +218,67 @@ INSTANTIATE_TEST_SUITE_P(Items, TrayTest,
                                            TrayCase{"amla", nullptr}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
+// Where neighbouring tray pictures overlap, one touch takes one item, the one drawn on top
+// (the later of the two), with one pick sound.
+TEST_F(PickUpTest, ATouchWhereTwoTrayPicturesOverlapTakesTheUpperOneOnly) {
+    start(40);  // every topping open
+    int overlaps = 0;
+    for (size_t lower = 0; lower < kitchen->ingredients.size(); ++lower) {
+        for (size_t upper = lower + 1; upper < kitchen->ingredients.size(); ++upper) {
+            const engine::Rect a = kitchen->ingredients[lower]->getBoundingBox();
+            const engine::Rect b = kitchen->ingredients[upper]->getBoundingBox();
+            const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+            const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+            if (x0 >= x1 || y0 >= y1) continue;
+            ++overlaps;
+            const Vec2 p((x0 + x1) / 2, (y0 + y1) / 2);
+            // The topmost picture there: the last one added that holds the point.
+            std::string upperName;
+            for (const auto& item : kitchen->ingredients)
+                if (item->getBoundingBox().containsPoint(p)) upperName = item->getName();
+            const int picks = sounds("sound/salad btn.mp3");
+            down(p);
+            EXPECT_EQ(sounds("sound/salad btn.mp3"), picks + 1)
+                << kitchen->ingredients[lower]->getName() << " under " << upperName;
+            engine::Sprite* held = kitchen->draggedTopping  ? kitchen->draggedTopping
+                                   : kitchen->draggedCheese ? kitchen->draggedCheese
+                                                            : kitchen->draggedKetchupBrush;
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(held->getName(), upperName);
+            const int heldCount = (kitchen->draggedTopping ? 1 : 0) + (kitchen->draggedCheese ? 1 : 0) +
+                                  (kitchen->draggedKetchupBrush ? 1 : 0);
+            EXPECT_EQ(heldCount, 1) << "one touch, one item";
+            up(kNowhere);
+        }
+    }
+    EXPECT_GT(overlaps, 0) << "no two tray pictures overlap: the case is gone";
+}
+
+// The oven's lamp and its ready text are dark from the first frame, flash when a bake
+// finishes and end dark.
+class OvenSignalTest : public PickUpTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OvenSignalTest, IsDarkUntilABakeFinishesThenFlashesAndEndsDark) {
+    start(1);
+    engine::Node* signal = ovenPart(GetParam());
+    EXPECT_EQ(signal->getOpacity(), 0) << "dark on the first frame";
+    game::Pizza* pizza = rawPizza(false, "leave");
+    dragIntoOven(pizza);
+    wait(2.9);
+    EXPECT_EQ(signal->getOpacity(), 0) << "dark while baking";
+    bool lit = false;
+    for (int i = 0; i < 100; ++i) {
+        frames(1);
+        lit = lit || signal->getOpacity() == 255;
+    }
+    EXPECT_TRUE(pizza->getIsBaked());
+    EXPECT_TRUE(lit);
+    EXPECT_EQ(signal->getOpacity(), 0) << "dark after the flashes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, OvenSignalTest, ::testing::Values(names::kOvenLamp, names::kReadyText),
+                         [](const auto& tc) { return std::string(tc.param); });
+
 struct BakeCase {
     int level;
     bool heart;
@@ -271,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Pizzas, BakeTest,
                              return std::string(tc.param.heart ? "Heart" : "Round") + tc.param.topping;
                          });
 
-TEST_F(PickUpTest, TheOvenFillsPlaceOneFirstAndTheKnobStopsAtEveryFinishedBake) {
+TEST_F(PickUpTest, TheOvenFillsPlaceOneFirstAndTheKnobTurnsWhileAnyPlaceBakes) {
     start(21);  // both back plates open
     game::Pizza* first = rawPizza(false, "leave");
     dragIntoOven(first);
@@ -298,6 +364,9 @@ TEST_F(PickUpTest, TheOvenFillsPlaceOneFirstAndTheKnobStopsAtEveryFinishedBake) 
     wait(2.1);  // the first is done, the second bakes on
     EXPECT_TRUE(first->getIsBaked());
     EXPECT_TRUE(second->getIsBaking());
+    EXPECT_GT(ovenPart(names::kOvenKnob)->getNumberOfRunningActions(), 0) << "the second still bakes";
+    wait(1.0);
+    EXPECT_TRUE(second->getIsBaked());
     EXPECT_EQ(ovenPart(names::kOvenKnob)->getNumberOfRunningActions(), 0);
 
     // The first is thrown away: place 1 is free again and takes the next pizza.
