@@ -117,7 +117,7 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
             dropHeldSprite(draggedCheese);
             auto held =
                 kitchen::spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", layout::kCheesePicture));
-            held->setName("cheez");
+            held->setName(orders::ingredientName(orders::kCheeseIndex));
             addChild(held);
             lift(held, point);
             draggedCheese = held;
@@ -125,7 +125,7 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
             dropHeldSprite(draggedKetchupBrush);
             if (engine::Node* brush = item->getChildByName(names::kKetchupBrush)) brush->setVisible(false);
             auto held = kitchen::spriteFromFile("playing scene/tray items/ketchup/brush1.png");
-            held->setName("ketchup");
+            held->setName(orders::ingredientName(orders::kKetchupIndex));
             addChild(held);
             lift(held, point);
             draggedKetchupBrush = held;
