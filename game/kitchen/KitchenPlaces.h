@@ -30,9 +30,19 @@ inline constexpr std::array kFriesPacks = {&Scene::friesPack1, &Scene::friesPack
 inline constexpr std::array<engine::Sprite * Scene::*, 3> kFriesLocks = {nullptr, &Scene::friesLock2,
                                                                          &Scene::friesLock3};
 
-// The tray's padlocks in the order a level opens them (layout::kToppingUnlockOrder).
-inline constexpr std::array kTrayLocks = {&Scene::amlaLock,   &Scene::onionLock,   &Scene::mushroomLock,
-                                          &Scene::tomatoLock, &Scene::seaFoodLock, &Scene::candyLock};
+// The tray's padlocks by the tray index of the topping each covers.
+struct TrayLockMember {
+    int topping;
+    engine::Sprite* Scene::*member;
+};
+inline constexpr std::array<TrayLockMember, 6> kTrayLocks = {{
+    {4, &Scene::candyLock},
+    {5, &Scene::seaFoodLock},
+    {6, &Scene::amlaLock},
+    {7, &Scene::onionLock},
+    {8, &Scene::mushroomLock},
+    {9, &Scene::tomatoLock},
+}};
 
 // By plateIndex(heart, back).
 inline constexpr std::array kPlates = {&Scene::roundPlate1, &Scene::roundPlate2, &Scene::heartPlate1,

@@ -28,6 +28,31 @@ namespace names = kitchen::names;
 
 namespace {
 
+template <class Locks>
+constexpr bool coversUnlockOrder(const Locks& locks) {
+    for (int topping : layout::kToppingUnlockOrder) {
+        bool found = false;
+        for (const auto& lock : locks)
+            found = found || lock.topping == topping;
+        if (!found) return false;
+    }
+    return locks.size() == layout::kToppingUnlockOrder.size();
+}
+static_assert(coversUnlockOrder(places::kTrayLocks) && coversUnlockOrder(layout::kTrayLocks),
+              "every topping a level opens needs exactly one padlock member and position");
+
+// The padlock member and position of `topping`; every topping of the unlock order has one.
+engine::Sprite* PlayingScene::*lockMember(int topping) {
+    for (const places::TrayLockMember& lock : places::kTrayLocks)
+        if (lock.topping == topping) return lock.member;
+    return nullptr;
+}
+layout::Point lockPosition(int topping) {
+    for (const layout::TrayLock& lock : layout::kTrayLocks)
+        if (lock.topping == topping) return lock.position;
+    return {};
+}
+
 bool loadSheet(const std::string& plist) {
     return engine::Engine::get().assets().addSpriteFramesWithFile(plist);
 }
@@ -122,10 +147,11 @@ void PlayingScene::settingPizzaIngredient() {
 }
 
 void PlayingScene::settingLockOnIngredient() {
-    for (size_t i = 0; i < places::kTrayLocks.size(); ++i) {
+    // Added in the order a level opens them, which is also their drawing order.
+    for (int topping : layout::kToppingUnlockOrder) {
         auto lock = spriteFromFile("playing scene/trayLock.png");
-        this->*places::kTrayLocks[i] = lock;
-        lock->setPosition(at(layout::kTrayLocks[i]));
+        this->*lockMember(topping) = lock;
+        lock->setPosition(at(lockPosition(topping)));
         lock->setVisible(true);
         addChild(lock, 2);
     }
@@ -310,11 +336,10 @@ void PlayingScene::settingLockingMechanism() {
     const LevelInfo& level = currentLevel();
 
     const int unlocked = level.getNumOfUnlockPizaIngredient();
-    for (size_t i = 0; i < places::kTrayLocks.size(); ++i) {
-        const int index = layout::kToppingUnlockOrder[i];
-        if (!orders::isToppingOpen(index, unlocked)) continue;
-        (this->*places::kTrayLocks[i])->setVisible(false);
-        ingredients[static_cast<size_t>(index)]->setVisible(true);
+    for (int topping : layout::kToppingUnlockOrder) {
+        if (!orders::isToppingOpen(topping, unlocked)) continue;
+        (this->*lockMember(topping))->setVisible(false);
+        ingredients[static_cast<size_t>(topping)]->setVisible(true);
     }
 
     if (level.getIsRoundPlateUnLock()) roundPlate2->setVisible(true);

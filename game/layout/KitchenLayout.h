@@ -52,8 +52,8 @@ constexpr Point kBackRoundSpot{361.349, 231.67493};
 constexpr Point kFrontHeartSpot{483.83942, 133.83586};
 constexpr Point kBackHeartSpot{478.4646, 231.67493};
 
-// --- ingredient tray, by ingredient index (see OrderIds.h), and the six padlocks in the
-// order the level table opens them: amla, onion, mushroom, tomato, seaFood, candy
+// --- ingredient tray, by ingredient index (see OrderIds.h), and the padlock over each
+// topping a level may keep locked, by the tray index it covers
 constexpr std::array<Point, 12> kTrayItems = {{
     {598.6639, 210.14777},
     {667.84595, 210.14774},
@@ -68,13 +68,17 @@ constexpr std::array<Point, 12> kTrayItems = {{
     {666.15845, 266.05588},
     {595.28906, 266.05585},
 }};
-constexpr std::array<Point, 6> kTrayLocks = {{
-    {740.0064, 268.61258},
-    {741.6936, 216.69789},
-    {746.7557, 162.78653},
-    {748.4431, 106.87845},
-    {675.8862, 102.88501},
-    {601.64215, 102.88501},
+struct TrayLock {
+    int topping;
+    Point position;
+};
+constexpr std::array<TrayLock, 6> kTrayLocks = {{
+    {4, {601.64215, 102.88501}},
+    {5, {675.8862, 102.88501}},
+    {6, {740.0064, 268.61258}},
+    {7, {741.6936, 216.69789}},
+    {8, {746.7557, 162.78653}},
+    {9, {748.4431, 106.87845}},
 }};
 constexpr Point kKetchupBrush{54.184265, 45.944168};  // bottle-local
 
