@@ -1,31 +1,17 @@
 #include "game/kitchen/OrderTable.h"
 
-#include <array>
-
 #include "game/levels/LevelInfo.h"
 
 namespace game::orders {
 
-namespace {
-
-constexpr std::array<const char*, kIngredientCount> kNames = {
-    "leave", "chicken", "pineApple", "chilly", "candy", "seaFood",
-    "amla",  "onion",   "mushroom",  "tomato", "cheez", "ketchup",
-};
-
-// Extra toppings needed before a topping opens; the first four are always open.
-constexpr std::array<int, kToppingCount> kOpensAt = {0, 0, 0, 0, 6, 5, 1, 2, 3, 4};
-
-}  // namespace
-
 const char* ingredientName(int index) {
     if (index < 0 || index >= kIngredientCount) return "";
-    return kNames[static_cast<size_t>(index)];
+    return layout::kIngredientNames[static_cast<size_t>(index)];
 }
 
 int ingredientIndex(const std::string& name) {
     for (int i = 0; i < kIngredientCount; ++i)
-        if (name == kNames[static_cast<size_t>(i)]) return i;
+        if (name == layout::kIngredientNames[static_cast<size_t>(i)]) return i;
     return -1;
 }
 
@@ -40,7 +26,7 @@ int pizzaOrderId(const std::string& toppingName, bool heart) {
 }
 
 bool isToppingOpen(int index, int unlocked) {
-    return isTopping(index) && unlocked >= kOpensAt[static_cast<size_t>(index)];
+    return isTopping(index) && unlocked >= layout::toppingOpensAt(index);
 }
 
 bool isInOrderPool(int orderId, const LevelInfo& level) {

@@ -2,26 +2,30 @@
 
 #include <string>
 
+#include "game/layout/OrderIds.h"
+
 namespace game {
 
 class LevelInfo;
 
 // The ingredient index (tray order and node names) and the order ids that number every
-// orderable item. Order ids are the tags of bubble pictures and of servable items;
-// serving compares tags.
+// orderable item, as the shared layout defines them, and the rules built on them. Order
+// ids are the tags of bubble pictures and of servable items; serving compares tags.
 namespace orders {
 
-constexpr int kIngredientCount = 12;
-constexpr int kToppingCount = 10;  // indices 0..9; 10 is cheese, 11 ketchup
-constexpr int kCheeseIndex = 10;
-constexpr int kKetchupIndex = 11;
+using layout::kCheeseIndex;
+using layout::kIngredientCount;
+using layout::kKetchupIndex;
+using layout::kToppingCount;
 
-constexpr int kOrangeJuice = 1;
-constexpr int kStrawberryJuice = 2;
-constexpr int kBananaJuice = 3;
-constexpr int kFries = 14;
-constexpr int kFirstOrderId = 1;
-constexpr int kLastOrderId = 24;
+using layout::heartPizzaOrderId;
+using layout::kBananaJuice;
+using layout::kFirstOrderId;
+using layout::kFries;
+using layout::kLastOrderId;
+using layout::kOrangeJuice;
+using layout::kStrawberryJuice;
+using layout::roundPizzaOrderId;
 
 // "leave", "chicken", ..., "cheez", "ketchup"; "" outside 0..11.
 const char* ingredientName(int index);
@@ -29,19 +33,13 @@ const char* ingredientName(int index);
 int ingredientIndex(const std::string& name);
 bool isTopping(int index);
 
-constexpr int roundPizzaOrderId(int topping) {
-    return 4 + topping;
-}
-constexpr int heartPizzaOrderId(int topping) {
-    return 15 + topping;
-}
 // Order id of a pizza whose topping layer is named `toppingName`; 0 when the name is no
 // topping (0 matches no order item).
 int pizzaOrderId(const std::string& toppingName, bool heart);
 
 // Whether a level with `unlocked` extra toppings opens topping `index` (on the tray and
-// in the order pool alike, so that no order asks for a locked topping). The extra
-// toppings open in the order amla, onion, mushroom, tomato, seaFood, candy.
+// in the order pool alike, so that no order asks for a locked topping); see
+// layout::kToppingUnlockOrder.
 bool isToppingOpen(int index, int unlocked);
 
 // Whether `orderId` can be ordered in the level.

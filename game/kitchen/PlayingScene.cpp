@@ -2,18 +2,23 @@
 // the level, and the description the headless driver reads.
 #include "game/kitchen/PlayingScene.h"
 
+#include <array>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/runtime/Transition.h"
-#include "engine/service/AudioService.h"
+#include "game/app/SceneFlow.h"
+#include "game/common/Sounds.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenPlaces.h"
+#include "game/layout/KitchenLayout.h"
+#include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
-#include "game/levels/SelectionScene.h"
-#include "game/screens/LoadingScene.h"
 
 namespace game {
 
@@ -37,6 +42,9 @@ bool PlayingScene::init() {
 
     bakeTime = 3.0f;
     friesCookTime = 1.5f;
+    // One seed per level: customers made within one second must not share their draws, and
+    // a run with a fixed wall clock and seed stays repeatable.
+    engine::Rand48::seed(engine::Engine::get().wallClockSeconds());
 
     // The order matters: settingLockingMechanism changes nodes the earlier builders made,
     // addFries and addBreadBtns attach children to the shelf, and nodes added later at the
@@ -79,35 +87,35 @@ void PlayingScene::addTopBar() {
 
     auto clockIcon = kitchen::spriteFromFile("playing scene/bg/top/clock.png");
     clock = clockIcon;
-    clockIcon->setPosition(242.08145f, 35.45233f);
+    clockIcon->setPosition(kitchen::at(layout::kClock));
     topBar->addChild(clockIcon);
 
     auto bar2 = kitchen::spriteFromFile("playing scene/bg/top/timeBar.png");
     timeBar = bar2;
-    bar2->setPosition(261.32974f, 30.462128f);
+    bar2->setPosition(kitchen::at(layout::kTimeBar));
     bar2->setAnchorPoint(engine::Vec2(0, 0.5f));
     bar2->setScaleX(0);
     topBar->addChild(bar2);
 
     timeProgress = 0;
     timeStep = 0.1f;
-    timeLimit = SelectionScene::levelInfo->getLevelTime();
+    timeLimit = currentLevel().getLevelTime();
     timeLeft = timeLimit;
     schedule([this](float dt) { changeTime(dt); }, timeStep, kTimerKey);
 
-    auto target = kitchen::label(std::to_string(SelectionScene::levelInfo->getNumOfCustomer()));
+    auto target = kitchen::label(std::to_string(currentLevel().getNumOfCustomer()));
     targetCustomerLabel = target;
-    target->setPosition(590.3661f, 30.462128f);
+    target->setPosition(kitchen::at(layout::kTargetLabel));
     topBar->addChild(target);
 
     auto served = kitchen::label("0");
     servedCustomerLabel = served;
-    served->setPosition(553.24414f, 30.462097f);
+    served->setPosition(kitchen::at(layout::kServedLabel));
     topBar->addChild(served);
 
     auto coinText = kitchen::label("0");
     coinLabel = coinText;
-    coinText->setPosition(700.04504f, 30.462067f);
+    coinText->setPosition(kitchen::at(layout::kCoinLabel));
     topBar->addChild(coinText);
 
     servedCustomerCount = 0;
@@ -126,36 +134,35 @@ void PlayingScene::changeTime(float) {
     // level-completed screen; running out of time in that half second changes nothing.
     if (isLevelOver) return;
     isLevelOver = true;
-    const LevelInfo& level = *SelectionScene::levelInfo;
+    const LevelInfo& level = currentLevel();
     noteLostLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins);
-    endLevel(3);
+    endLevel(AfterLoading::GameOver);
 }
 
 void PlayingScene::updateServedCustomerLabel() {
     servedCustomerLabel->setString(std::to_string(servedCustomerCount));
-    engine::Engine::get().audio().playEffect("sound/small_decorative_bell_ring_version_4.mp3");
+    playEffect("sound/small_decorative_bell_ring_version_4.mp3");
     coins += 30 + static_cast<int>(engine::Rand48::next() % 70);
     coinLabel->setString(std::to_string(coins));
 }
 
 void PlayingScene::levelCompleted() {
     if (hasLeftLevel_) return;
-    engine::Engine::get().audio().playEffect("Ballon Popup Sounds/level completion.mp3");
+    playEffect("Ballon Popup Sounds/level completion.mp3");
     // The level timer must not reach its time-up path once the level has been won.
     unscheduleAllCallbacks();
     isLevelOver = true;
-    const LevelInfo& level = *SelectionScene::levelInfo;
+    const LevelInfo& level = currentLevel();
     recordLevelWon(level.getLevelNum());
     rateWonLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins, timeLeftAtLastServe,
                  timeLimit);
-    endLevel(2);
+    endLevel(AfterLoading::LevelCompleted);
 }
 
-void PlayingScene::endLevel(int nextSceneNum) {
+void PlayingScene::endLevel(AfterLoading next) {
     if (hasLeftLevel_) return;
     hasLeftLevel_ = true;
-    LoadingScene::sceneNum = nextSceneNum;
-    engine::Engine::get().replaceScene(engine::Transition::crossFade(0.5, LoadingScene::createScene()));
+    goToLoading(next);
 }
 
 engine::ActionPtr PlayingScene::animation(const std::string& frameFormat, int frameCount, float delayPerFrame) {
@@ -174,7 +181,8 @@ void PlayingScene::onTouchCancelled(engine::Touch*) {}
 
 namespace {
 
-std::vector<const engine::Node*> nodeList(const PlayingScene::SpriteArray& array) {
+template <class Array>
+std::vector<const engine::Node*> nodeList(const Array& array) {
     std::vector<const engine::Node*> out;
     out.reserve(array.size());
     for (const auto& item : array)
@@ -228,108 +236,135 @@ bool shown(const engine::Node* n) {
     return n && n->isVisible();
 }
 
+// Every member the driver reports, under its own name and in the kitchen's own order.
+struct MemberField {
+    const char* name;
+    void (*write)(engine::StateWriter&, const char*, const PlayingScene&);
+};
+
+template <auto Member>
+void writeMember(engine::StateWriter& w, const char* name, const PlayingScene& scene) {
+    const auto& value = scene.*Member;
+    using T = std::decay_t<decltype(value)>;
+    if constexpr (std::is_pointer_v<T>)
+        w.node(name, value);
+    else if constexpr (std::is_same_v<T, bool>)
+        w.flag(name, value);
+    else if constexpr (std::is_arithmetic_v<T>)
+        w.number(name, value);
+    else
+        w.nodes(name, nodeList(value));
+}
+
+template <auto Member>
+constexpr MemberField field(const char* name) {
+    return {name, &writeMember<Member>};
+}
+
+constexpr std::array kMembers = {
+    field<&PlayingScene::background>("background"),
+    field<&PlayingScene::fish1>("fish1"),
+    field<&PlayingScene::fish2>("fish2"),
+    field<&PlayingScene::fish3>("fish3"),
+    field<&PlayingScene::changeShelf>("changeShelf"),
+    field<&PlayingScene::shelf>("shelf"),
+    field<&PlayingScene::dustbin>("dustbin"),
+    field<&PlayingScene::ingredients>("ingredients"),
+    field<&PlayingScene::amlaLock>("amlaLock"),
+    field<&PlayingScene::tomatoLock>("tomatoLock"),
+    field<&PlayingScene::onionLock>("onionLock"),
+    field<&PlayingScene::mushroomLock>("mushroomLock"),
+    field<&PlayingScene::seaFoodLock>("seaFoodLock"),
+    field<&PlayingScene::candyLock>("candyLock"),
+    field<&PlayingScene::roundPlate1>("roundPlate1"),
+    field<&PlayingScene::roundPlate2>("roundPlate2"),
+    field<&PlayingScene::heartPlate1>("heartPlate1"),
+    field<&PlayingScene::heartPlate2>("heartPlate2"),
+    field<&PlayingScene::roundBreadButton>("roundBreadButton"),
+    field<&PlayingScene::heartBreadButton>("heartBreadButton"),
+    field<&PlayingScene::topBar>("topBar"),
+    field<&PlayingScene::timeBar>("timeBar"),
+    field<&PlayingScene::clock>("clock"),
+    field<&PlayingScene::targetCustomerLabel>("targetCustomerLabel"),
+    field<&PlayingScene::servedCustomerLabel>("servedCustomerLabel"),
+    field<&PlayingScene::coinLabel>("coinLabel"),
+    field<&PlayingScene::servedCustomerCount>("servedCustomerCount"),
+    field<&PlayingScene::coins>("coins"),
+    field<&PlayingScene::timeProgress>("timeProgress"),
+    field<&PlayingScene::timeStep>("timeStep"),
+    field<&PlayingScene::timeLimit>("timeLimit"),
+    field<&PlayingScene::timeLeft>("timeLeft"),
+    field<&PlayingScene::timeLeftAtLastServe>("timeLeftAtLastServe"),
+    field<&PlayingScene::friesPacks>("friesPacks"),
+    field<&PlayingScene::friesPack1>("friesPack1"),
+    field<&PlayingScene::friesPack2>("friesPack2"),
+    field<&PlayingScene::friesPack3>("friesPack3"),
+    field<&PlayingScene::grill>("grill"),
+    field<&PlayingScene::friesLock2>("friesLock2"),
+    field<&PlayingScene::friesLock3>("friesLock3"),
+    field<&PlayingScene::bananaJuiceButton>("bananaJuiceButton"),
+    field<&PlayingScene::orangeJuiceButton>("orangeJuiceButton"),
+    field<&PlayingScene::strawberryJuiceButton>("strawberryJuiceButton"),
+    field<&PlayingScene::bananaJuiceLight>("bananaJuiceLight"),
+    field<&PlayingScene::orangeJuiceLight>("orangeJuiceLight"),
+    field<&PlayingScene::strawberryJuiceLight>("strawberryJuiceLight"),
+    field<&PlayingScene::juiceMachineBack>("juiceMachineBack"),
+    field<&PlayingScene::juiceMachineFront>("juiceMachineFront"),
+    field<&PlayingScene::juicePartition1>("juicePartition1"),
+    field<&PlayingScene::juicePartition2>("juicePartition2"),
+    field<&PlayingScene::bananaJuiceGlass>("bananaJuiceGlass"),
+    field<&PlayingScene::orangeJuiceGlass>("orangeJuiceGlass"),
+    field<&PlayingScene::strawberryJuiceGlass>("strawberryJuiceGlass"),
+    field<&PlayingScene::bananaFruit>("bananaFruit"),
+    field<&PlayingScene::orangeFruit>("orangeFruit"),
+    field<&PlayingScene::strawberryFruit>("strawberryFruit"),
+    field<&PlayingScene::oven>("oven"),
+    field<&PlayingScene::customer1>("customer1"),
+    field<&PlayingScene::customer2>("customer2"),
+    field<&PlayingScene::customer3>("customer3"),
+    field<&PlayingScene::customer1OrderItems>("customer1OrderItems"),
+    field<&PlayingScene::customer2OrderItems>("customer2OrderItems"),
+    field<&PlayingScene::customer3OrderItems>("customer3OrderItems"),
+    field<&PlayingScene::orderPool>("orderPool"),
+    field<&PlayingScene::pizzas>("pizzas"),
+    field<&PlayingScene::draggedTopping>("draggedTopping"),
+    field<&PlayingScene::draggedCheese>("draggedCheese"),
+    field<&PlayingScene::draggedKetchupBrush>("draggedKetchupBrush"),
+    field<&PlayingScene::draggedFries>("draggedFries"),
+    field<&PlayingScene::draggedGlass>("draggedGlass"),
+    field<&PlayingScene::draggedPizza>("draggedPizza"),
+    field<&PlayingScene::bakeTime>("bakeTime"),
+    field<&PlayingScene::friesCookTime>("friesCookTime"),
+    field<&PlayingScene::isLevelOver>("isLevelOver"),
+};
+
 }  // namespace
 
 void PlayingScene::describe(engine::StateWriter& w) const {
-    w.node("background", background);
-    w.node("fish1", fish1);
-    w.node("fish2", fish2);
-    w.node("fish3", fish3);
-    w.node("changeShelf", changeShelf);
-    w.node("shelf", shelf);
-    w.node("dustbin", dustbin);
-    w.nodes("ingredients", nodeList(ingredients));
-    w.node("amlaLock", amlaLock);
-    w.node("tomatoLock", tomatoLock);
-    w.node("onionLock", onionLock);
-    w.node("mushroomLock", mushroomLock);
-    w.node("seaFoodLock", seaFoodLock);
-    w.node("candyLock", candyLock);
-    w.node("roundPlate1", roundPlate1);
-    w.node("roundPlate2", roundPlate2);
-    w.node("heartPlate1", heartPlate1);
-    w.node("heartPlate2", heartPlate2);
-    w.node("roundBreadButton", roundBreadButton);
-    w.node("heartBreadButton", heartBreadButton);
-    w.node("topBar", topBar);
-    w.node("timeBar", timeBar);
-    w.node("clock", clock);
-    w.node("targetCustomerLabel", targetCustomerLabel);
-    w.node("servedCustomerLabel", servedCustomerLabel);
-    w.node("coinLabel", coinLabel);
-    w.number("servedCustomerCount", servedCustomerCount);
-    w.number("coins", coins);
-    w.number("timeProgress", timeProgress);
-    w.number("timeStep", timeStep);
-    w.number("timeLimit", timeLimit);
-    w.number("timeLeft", timeLeft);
-    w.number("timeLeftAtLastServe", timeLeftAtLastServe);
-    w.nodes("friesPacks", nodeList(friesPacks));
-    w.node("friesPack1", friesPack1);
-    w.node("friesPack2", friesPack2);
-    w.node("friesPack3", friesPack3);
-    w.node("grill", grill);
-    w.node("friesLock2", friesLock2);
-    w.node("friesLock3", friesLock3);
-    w.node("bananaJuiceButton", bananaJuiceButton);
-    w.node("orangeJuiceButton", orangeJuiceButton);
-    w.node("strawberryJuiceButton", strawberryJuiceButton);
-    w.node("bananaJuiceLight", bananaJuiceLight);
-    w.node("orangeJuiceLight", orangeJuiceLight);
-    w.node("strawberryJuiceLight", strawberryJuiceLight);
-    w.node("juiceMachineBack", juiceMachineBack);
-    w.node("juiceMachineFront", juiceMachineFront);
-    w.node("juicePartition1", juicePartition1);
-    w.node("juicePartition2", juicePartition2);
-    w.node("bananaJuiceGlass", bananaJuiceGlass);
-    w.node("orangeJuiceGlass", orangeJuiceGlass);
-    w.node("strawberryJuiceGlass", strawberryJuiceGlass);
-    w.node("bananaFruit", bananaFruit);
-    w.node("orangeFruit", orangeFruit);
-    w.node("strawberryFruit", strawberryFruit);
-    w.node("oven", oven);
-    w.node("customer1", customer1);
-    w.node("customer2", customer2);
-    w.node("customer3", customer3);
-    w.nodes("customer1OrderItems", nodeList(customer1OrderItems));
-    w.nodes("customer2OrderItems", nodeList(customer2OrderItems));
-    w.nodes("customer3OrderItems", nodeList(customer3OrderItems));
-    w.nodes("orderPool", nodeList(orderPool));
-    std::vector<const engine::Node*> pizzaNodes;
-    for (const auto& p : pizzas)
-        pizzaNodes.push_back(p.get());
-    w.nodes("pizzas", pizzaNodes);
-    w.node("draggedTopping", draggedTopping);
-    w.node("draggedCheese", draggedCheese);
-    w.node("draggedKetchupBrush", draggedKetchupBrush);
-    w.node("draggedFries", draggedFries);
-    w.node("draggedGlass", draggedGlass);
-    w.node("draggedPizza", draggedPizza);
-    w.number("bakeTime", bakeTime);
-    w.number("friesCookTime", friesCookTime);
-    w.flag("isLevelOver", isLevelOver);
+    for (const MemberField& member : kMembers)
+        member.write(w, member.name, *this);
     w.beginObject("visibleSize");
     w.number("width", visibleSize.width);
     w.number("height", visibleSize.height);
     w.endObject();
 
     // What the customers still want, by order id (the tags of their bubble pictures).
-    w.text("customer1Order", tagList(customer1OrderItems));
-    w.text("customer2Order", tagList(customer2OrderItems));
-    w.text("customer3Order", tagList(customer3OrderItems));
+    for (size_t i = 0; i < places::kOrderItems.size(); ++i)
+        w.text("customer" + std::to_string(i + 1) + "Order", tagList(this->*places::kOrderItems[i]));
 
     // The item classes' flags under their own names: the oven's directly (there is one),
     // every other item's in an object named after its member, and one record per pizza in
     // `pizzaStates`, in the order of `pizzas`.
     w.flag("isPart1Free", oven && oven->getIsPart1Free());
     w.flag("isPart2Free", oven && oven->getIsPart2Free());
-    writePlateFlags(w, "roundPlate1Flags", roundPlate1);
-    writePlateFlags(w, "roundPlate2Flags", roundPlate2);
-    writePlateFlags(w, "heartPlate1Flags", heartPlate1);
-    writePlateFlags(w, "heartPlate2Flags", heartPlate2);
-    writeGlassFlags(w, "bananaJuiceGlassFlags", bananaJuiceGlass);
-    writeGlassFlags(w, "orangeJuiceGlassFlags", orangeJuiceGlass);
-    writeGlassFlags(w, "strawberryJuiceGlassFlags", strawberryJuiceGlass);
+    constexpr std::array<const char*, 4> kPlateFlags = {"roundPlate1Flags", "roundPlate2Flags", "heartPlate1Flags",
+                                                        "heartPlate2Flags"};
+    for (size_t i = 0; i < places::kPlates.size(); ++i)
+        writePlateFlags(w, kPlateFlags[i], this->*places::kPlates[i]);
+    constexpr std::array<const char*, 3> kGlassFlags = {"bananaJuiceGlassFlags", "orangeJuiceGlassFlags",
+                                                        "strawberryJuiceGlassFlags"};
+    for (size_t i = 0; i < places::kGlasses.size(); ++i)
+        writeGlassFlags(w, kGlassFlags[i], this->*places::kGlasses[i]);
     w.nodes("pizzaStates", {});
     for (const auto& p : pizzas) {
         w.beginObject("pizzaStates");
@@ -344,12 +379,11 @@ void PlayingScene::describe(engine::StateWriter& w) const {
 
     // Fries places: a shown pack is a cooked batch waiting at its place.
     w.beginObject("friesPlaces");
-    w.flag("grillBusy", grill && shown(grill->getChildByName("whiteSmokeAnim")));
-    w.flag("place1Ready", shown(friesPack1));
-    w.flag("place2Ready", shown(friesPack2));
-    w.flag("place3Ready", shown(friesPack3));
-    w.flag("place2Locked", shown(friesLock2));
-    w.flag("place3Locked", shown(friesLock3));
+    w.flag("grillBusy", grill && shown(grill->getChildByName(kitchen::names::kGrillSmoke)));
+    for (int k = 1; k <= 3; ++k)
+        w.flag("place" + std::to_string(k) + "Ready", shown(friesPackAt(k)));
+    for (int k = 2; k <= 3; ++k)
+        w.flag("place" + std::to_string(k) + "Locked", shown(friesLockAt(k)));
     w.endObject();
 
     controls.describe(w);

@@ -7,6 +7,7 @@
 #include "engine/action/Action.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/SceneFlow.h"
 #include "game/app/Screen.h"
 #include "game/common/SharedControls.h"
 #include "game/kitchen/items/JuiceGlass.h"
@@ -18,7 +19,8 @@ namespace game {
 
 // The kitchen level. Sprite members are plain pointers into the layer's tree; the arrays
 // are owned by the scene. The level record is never copied: every reader asks
-// SelectionScene::levelInfo.
+// currentLevel(). Numbered members are also reached by place through the tables of
+// KitchenPlaces.h.
 //
 // Sources by concern: PlayingScene.cpp (setup, timer, end of level, inspection),
 // PlayingSceneStations.cpp, PlayingSceneCustomers.cpp, PlayingSceneServing.cpp,
@@ -74,6 +76,17 @@ public:
 
     // --- serving; `orderItems` is one of the three order arrays, known by its address
     void CheckPlayerStatus(SpriteArray& orderItems);
+
+    // --- places by number (1..3), read through the per-place tables
+    engine::Sprite* customerAt(int place) const;
+    SpriteArray& orderItemsAt(int place);
+    JuiceGlass* glassAt(int k) const;
+    engine::Sprite* juiceButtonAt(int k) const;
+    engine::Sprite* juiceLightAt(int k) const;
+    engine::Sprite* fruitAt(int k) const;
+    engine::Sprite* friesPackAt(int k) const;
+    // The padlock of fries place k; null for place 1, which is always open.
+    engine::Sprite* friesLockAt(int k) const;
 
     // --- cooking processes
     void startJuiceFill(int k);
@@ -163,18 +176,13 @@ public:
     float timeLeftAtLastServe = 0;
 
 private:
-    // Counter place k (1..3): its customer member, open order items and creator.
-    engine::Sprite*& customerAt(int place);
-    SpriteArray& orderItemsAt(int place);
+    // Counter place k (1..3): its customer member and creator.
+    engine::Sprite*& customerSlot(int place);
     void createCustomerAt(int place);
     // A customer who has arrived and is waiting (walking-in and served ones are not).
     engine::Sprite* waitingCustomer(int place) const;
     engine::Node* bubbleOf(int place) const;
 
-    // Station lookups by place number.
-    JuiceGlass* glassAt(int k) const;
-    engine::Sprite* juiceButtonAt(int k) const;
-    engine::Sprite* friesPackAt(int k) const;
     Plate* plateOf(const Pizza* pizza) const;
 
     // Lifting and putting back (shared by the three touch phases).
@@ -193,6 +201,7 @@ private:
     void markCustomer(engine::Vec2 point);
     bool isOverDustbin(const engine::Node* item) const;
     void throwAway();
+    // Indexes kitchen::kLayers.
     enum class LayerKind { Topping, Cheese, Ketchup };
     void markBases(engine::Vec2 heldPosition, LayerKind kind);
     // End-phase answers.
@@ -200,8 +209,8 @@ private:
     void applyLayerToMarkedBases(const engine::Sprite* held, LayerKind kind);
     void resetBubbles();
 
-    // Sets LoadingScene::sceneNum and cross-fades to the loading screen, once.
-    void endLevel(int nextSceneNum);
+    // Leaves for the loading screen (which then opens `next`), once.
+    void endLevel(AfterLoading next);
     bool hasLeftLevel_ = false;
 };
 

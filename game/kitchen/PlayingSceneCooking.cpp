@@ -1,45 +1,29 @@
 // The three timed processes: filling a juice glass, a fries batch on the grill and baking
 // in the oven. Each completion is an action step, so a touch handler always sees a
 // process either before or after its completion, never half-way.
+#include <algorithm>
 #include <array>
 
-#include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
+#include "game/common/Sounds.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenStations.h"
 #include "game/kitchen/PlayingScene.h"
+#include "game/layout/KitchenLayout.h"
 
 namespace game {
 
 using engine::Vec2;
+namespace names = kitchen::names;
 
 namespace {
 
 const char* const kReadySound = "sound/right item served.wav";
 
-struct JuiceStation {
-    const char* fillFrames;
-    const char* fruitFrames;
-};
-
-// By glass number: 1 banana, 2 orange, 3 strawberry.
-constexpr std::array<JuiceStation, 3> kJuice = {{
-    {"banana%d.png", "bananaFruit%d.png"},
-    {"orange%d.png", "oriangeFruit%d.png"},
-    {"stabry%d.png", "strawbery%d.png"},
-}};
-constexpr int kFillFrames = 17;
-constexpr int kFruitFrames = 5;
 constexpr float kJuiceFrameSeconds = 0.2f;
 
-struct OvenPlace {
-    Vec2 spot;  // in the oven's space
-    const char* lamp;
-    const char* door;
-};
-constexpr std::array<OvenPlace, 2> kOvenPlaces = {{
-    {{103.7171f, 187.24232f}, "ovenLight1", "mirror1"},
-    {{105.40454f, 95.39342f}, "ovenLight2", "mirror2"},
-}};
+using kitchen::kOvenPlaces;
+using kitchen::OvenPlace;
 
 void setShown(engine::Node* parent, const char* child, bool shown) {
     if (!parent) return;
@@ -60,79 +44,72 @@ std::string replacePrefix(const std::string& path, const std::string& from, cons
 
 }  // namespace
 
-JuiceGlass* PlayingScene::glassAt(int k) const {
-    return k == 1 ? bananaJuiceGlass : k == 2 ? orangeJuiceGlass : strawberryJuiceGlass;
-}
-
-engine::Sprite* PlayingScene::friesPackAt(int k) const {
-    return k == 1 ? friesPack1 : k == 2 ? friesPack2 : friesPack3;
-}
-
 void PlayingScene::startJuiceFill(int k) {
     JuiceGlass* glass = glassAt(k);
-    engine::Sprite* fruit = k == 1 ? bananaFruit : k == 2 ? orangeFruit : strawberryFruit;
-    engine::Sprite* lamp = k == 1 ? bananaJuiceLight : k == 2 ? orangeJuiceLight : strawberryJuiceLight;
-    const JuiceStation& station = kJuice[static_cast<size_t>(k - 1)];
+    engine::Sprite* fruit = fruitAt(k);
+    engine::Sprite* lamp = juiceLightAt(k);
+    const kitchen::JuiceStation& station = kitchen::kJuiceStations[static_cast<size_t>(k - 1)];
 
     glass->isFillStarted = true;
     glass->setCanDrag(false);
     glass->setIsFilled(false);
 
-    engine::Node* fill = glass->getChildByName("fillingAnim");
+    engine::Node* fill = glass->getChildByName(names::kGlassFill);
     if (fill) {
         fill->setVisible(true);
-        fill->runAction(engine::sequence(
-            {animation(station.fillFrames, kFillFrames, kJuiceFrameSeconds), engine::callFunc([glass, fruit, lamp] {
-                 engine::Engine::get().audio().playEffect(kReadySound);
-                 glass->setCanDrag(true);
-                 glass->setIsFilled(true);
-                 lamp->runAction(flashFiveTimes(0.3, 0));
-                 fruit->stopAllActions();
-             })}));
+        fill->runAction(engine::sequence({animation(station.fillFrames, layout::kJuiceFillFrames, kJuiceFrameSeconds),
+                                          engine::callFunc([glass, fruit, lamp] {
+                                              playEffect(kReadySound);
+                                              glass->setCanDrag(true);
+                                              glass->setIsFilled(true);
+                                              lamp->runAction(flashFiveTimes(0.3, 0));
+                                              fruit->stopAllActions();
+                                          })}));
     }
-    fruit->runAction(engine::repeatForever(animation(station.fruitFrames, kFruitFrames, kJuiceFrameSeconds)));
+    fruit->runAction(
+        engine::repeatForever(animation(station.fruitFrames, layout::kJuiceFruitFrames, kJuiceFrameSeconds)));
 }
 
 void PlayingScene::startFriesBatch(int k) {
-    engine::Engine::get().audio().playEffect("sound/burning item.mp3");
-    setShown(grill, "whiteSmokeAnim", true);
+    playEffect("sound/burning item.mp3");
+    setShown(grill, names::kGrillSmoke, true);
+    // The basket still shows the last batch's cooked fries; every batch starts raw.
+    if (auto* basket = dynamic_cast<engine::Sprite*>(grill->getChildByName(names::kFriesBasket)))
+        basket->setTexture(kitchen::kRawFriesPicture);
     runAction(engine::sequence({engine::delayTime(friesCookTime), engine::callFunc([this] {
-                                    auto* basket = dynamic_cast<engine::Sprite*>(grill->getChildByName("cookingFries"));
-                                    if (basket) basket->setTexture("playing scene/fries/cookFries.png");
+                                    auto* basket =
+                                        dynamic_cast<engine::Sprite*>(grill->getChildByName(names::kFriesBasket));
+                                    if (basket) basket->setTexture(kitchen::kCookedFriesPicture);
                                 }),
                                 engine::callFunc([this, k] {
-                                    engine::Engine::get().audio().playEffect(kReadySound);
+                                    playEffect(kReadySound);
                                     friesPackAt(k)->setVisible(true);
-                                    setShown(grill, "whiteSmokeAnim", false);
+                                    setShown(grill, names::kGrillSmoke, false);
                                 })}));
 }
 
 bool PlayingScene::putPizzaInOven(Pizza* pizza) {
-    int place = 0;
-    if (oven->getIsPart1Free())
-        place = 1;
-    else if (oven->getIsPart2Free())
-        place = 2;
-    if (place == 0) return false;
-    const OvenPlace& where = kOvenPlaces[static_cast<size_t>(place - 1)];
+    // The upper place first.
+    size_t place = 0;
+    while (place < kOvenPlaces.size() && !(oven->*kOvenPlaces[place].isFree)())
+        ++place;
+    if (place == kOvenPlaces.size()) return false;
+    const OvenPlace& where = kOvenPlaces[place];
 
-    if (engine::Node* knob = oven->getChildByName("button")) {
+    if (engine::Node* knob = oven->getChildByName(names::kOvenKnob)) {
         knob->stopAllActions();
         knob->runAction(engine::repeatForever(engine::rotateBy(0.5, 30)));
     }
-    engine::Engine::get().audio().playEffect("sound/item catch.mp3");
+    playEffect("sound/item catch.mp3");
 
     engine::Ref<Pizza> keep(pizza);
     pizza->removeFromParentAndKeepRunning();
     pizza->setIsBaking(true);
-    pizza->isInOvenPart1 = place == 1;
-    pizza->isInOvenPart2 = place == 2;
-    pizza->setPosition(where.spot);
+    for (const OvenPlace& each : kOvenPlaces)
+        pizza->*each.holds = &each == &where;
+    pizza->setPosition(kitchen::at(layout::kOvenSpots[place]));
     oven->addChild(pizza, -1);
-    if (place == 1)
-        oven->setIsPart1Free(false);
-    else
-        oven->setIsPart2Free(false);
+    (oven->*where.setFree)(false);
     setShown(oven, where.lamp, true);
 
     // The plate is free at once: a new base can be made there while this one bakes.
@@ -147,7 +124,7 @@ void PlayingScene::pizaBacked(engine::Node* node) {
     auto* pizza = dynamic_cast<Pizza*>(node);
     if (!pizza) return;
 
-    if (auto* topping = dynamic_cast<engine::Sprite*>(pizza->getChildByTag(1))) {
+    if (auto* topping = dynamic_cast<engine::Sprite*>(pizza->getChildByTag(kitchen::kToppingLayerTag))) {
         const std::string baked = pizza->getIsRoundType()
                                       ? replacePrefix(topping->getTexturePath(), "playing scene/pizza/round/layer/",
                                                       "playing scene/pizza/round/pizza/")
@@ -156,28 +133,25 @@ void PlayingScene::pizaBacked(engine::Node* node) {
         pizza->setTexture(baked);
     }
     // The baked picture shows the topping, cheese and ketchup.
-    for (int tag = 1; tag <= 3; ++tag)
-        if (engine::Node* layer = pizza->getChildByTag(tag)) layer->setVisible(false);
+    for (const kitchen::LayerRule& rule : kitchen::kLayers)
+        if (engine::Node* layer = pizza->getChildByTag(rule.tag)) layer->setVisible(false);
 
     pizza->setIsBaked(true);
     pizza->setIsBaking(false);
 
-    auto& audio = engine::Engine::get().audio();
-    if (pizza->isInOvenPart1) {
-        setShown(oven, "mirror1", false);
-        audio.playEffect(kReadySound);
-        setShown(oven, "ovenLight1", false);
-    }
-    if (pizza->isInOvenPart2) {
-        audio.playEffect(kReadySound);
-        setShown(oven, "mirror2", false);
-        setShown(oven, "ovenLight2", false);
+    for (const OvenPlace& where : kOvenPlaces) {
+        if (!(pizza->*where.holds)) continue;
+        setShown(oven, where.door, false);
+        playEffect(kReadySound);
+        setShown(oven, where.lamp, false);
     }
 
-    if (engine::Node* light = oven->getChildByName("light")) light->runAction(flashFiveTimes(0.2, 0.08));
-    if (engine::Node* ready = oven->getChildByName("readyText")) ready->runAction(flashFiveTimes(0.2, 0.08));
-    // The knob stops at every finished bake, even while the other place still bakes.
-    if (engine::Node* knob = oven->getChildByName("button")) knob->stopAllActions();
+    if (engine::Node* light = oven->getChildByName(names::kOvenLamp)) light->runAction(flashFiveTimes(0.2, 0.08));
+    if (engine::Node* ready = oven->getChildByName(names::kReadyText)) ready->runAction(flashFiveTimes(0.2, 0.08));
+    // The knob turns while any place bakes.
+    const bool stillBaking =
+        std::any_of(pizzas.begin(), pizzas.end(), [](const engine::Ref<Pizza>& p) { return p->getIsBaking(); });
+    if (engine::Node* knob = oven->getChildByName(names::kOvenKnob); knob && !stillBaking) knob->stopAllActions();
 }
 
 }  // namespace game

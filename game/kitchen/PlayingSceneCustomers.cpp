@@ -3,15 +3,19 @@
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
+#include "game/common/Sounds.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
 #include "game/kitchen/OrderTable.h"
 #include "game/kitchen/PlayingScene.h"
-#include "game/levels/SelectionScene.h"
+#include "game/layout/CustomerLayout.h"
+#include "game/levels/CurrentLevel.h"
 
 namespace game {
 
 using engine::Vec2;
+using kitchen::at;
+namespace names = kitchen::names;
 
 namespace {
 
@@ -21,101 +25,40 @@ struct LookStep {
     float pause;
 };
 
-struct Character {
-    float bodyY;
-    Vec2 eye;  // eyeball and pupil
-    Vec2 sad;
-    Vec2 closedEyes;
-    Vec2 bubble;
+// The glance of each character's pupils around their start, a few units at most: by
+// character number - 1, `lookSteps` of the three steps are used.
+struct Glance {
     std::array<LookStep, 3> look;
     int lookSteps;
 };
-
-// By character number - 1. The pupils glance around their start, a few units at most.
-constexpr std::array<Character, 10> kCharacters = {{
-    {373.40228f,
-     {65.80725f, 223.63223f},
-     {65.80722f, 185.69455f},
-     {65.80728f, 223.6322f},
-     {163.86273f, 237.62897f},
-     {{{0.3f, {65.80725f, 223.63223f}, 0.2f}, {0.2f, {64.1199f, 221.6355f}, 3.0f}}},
-     2},
-    {349.44168f,
-     {91.11774f, 275.54688f},
-     {92.805084f, 247.59277f},
-     {91.11777f, 275.54684f},
-     {185.79858f, 291.54034f},
-     {{{0.3f, {91.11774f, 275.54688f}, 0.4f},
+constexpr std::array<Glance, layout::kCustomerCount> kGlances = {{
+    {{{{0.3f, {65.80725f, 223.63223f}, 0.2f}, {0.2f, {64.1199f, 221.6355f}, 3.0f}}}, 2},
+    {{{{0.3f, {91.11774f, 275.54688f}, 0.4f},
        {0.2f, {93.61774f, 274.04688f}, 2.5f},
        {0.15f, {89.11774f, 276.54688f}, 1.2f}}},
      3},
-    {343.4515f,
-     {75.93143f, 339.44177f},
-     {75.93146f, 297.5107f},
-     {77.618835f, 337.44507f},
-     {173.98718f, 323.4878f},
-     {{{0.3f, {75.93143f, 339.44177f}, 0.3f}, {0.2f, {72.93143f, 338.44177f}, 2.0f}}},
-     2},
-    {389.376f,
-     {74.24405f, 201.66837f},
-     {69.18201f, 165.72745f},
-     {74.24411f, 201.6684f},
-     {165.55017f, 209.67505f},
-     {{{0.2f, {74.24405f, 201.66837f}, 1.0f},
+    {{{{0.3f, {75.93143f, 339.44177f}, 0.3f}, {0.2f, {72.93143f, 338.44177f}, 2.0f}}}, 2},
+    {{{{0.2f, {74.24405f, 201.66837f}, 1.0f},
        {0.1f, {76.24405f, 203.66837f}, 0.5f},
        {0.3f, {71.74405f, 202.16837f}, 2.8f}}},
      3},
-    {325.4811f,
-     {89.43033f, 373.38596f},
-     {92.805145f, 339.44174f},
-     {87.74307f, 373.38596f},
-     {184.11115f, 351.44196f},
-     {{{0.3f, {89.43033f, 373.38596f}, 0.2f}, {0.25f, {92.43033f, 371.38596f}, 3.0f}}},
-     2},
-    {339.45807f,
-     {65.80725f, 279.54028f},
-     {60.74524f, 245.59619f},
-     {67.49469f, 281.53702f},
-     {162.1753f, 289.5438f},
-     {{{0.25f, {65.80725f, 279.54028f}, 0.6f},
+    {{{{0.3f, {89.43033f, 373.38596f}, 0.2f}, {0.25f, {92.43033f, 371.38596f}, 3.0f}}}, 2},
+    {{{{0.25f, {65.80725f, 279.54028f}, 0.6f},
        {0.2f, {63.80725f, 277.04028f}, 1.8f},
        {0.1f, {67.30725f, 277.04028f}, 0.9f}}},
      3},
-    {373.40228f,
-     {65.80725f, 223.63222f},
-     {65.80734f, 185.6947f},
-     {65.80731f, 223.63226f},
-     {157.11316f, 237.62915f},
-     {{{0.3f, {65.80725f, 223.63222f}, 2.2f}, {0.2f, {68.00725f, 222.43222f}, 1.4f}}},
-     2},
-    {319.49094f,
-     {89.43042f, 381.37277f},
-     {91.11786f, 345.43204f},
-     {89.43039f, 379.37616f},
-     {180.73615f, 365.419f},
-     {{{0.2f, {89.43042f, 381.37277f}, 0.5f}, {0.3f, {85.93042f, 382.17277f}, 2.6f}}},
-     2},
-    {323.4844f,
-     {82.68094f, 319.4746f},
-     {80.99365f, 287.52728f},
-     {82.68091f, 321.47134f},
-     {175.67401f, 327.4814f},
-     {{{0.3f, {82.68094f, 319.4746f}, 1.5f},
+    {{{{0.3f, {65.80725f, 223.63222f}, 2.2f}, {0.2f, {68.00725f, 222.43222f}, 1.4f}}}, 2},
+    {{{{0.2f, {89.43042f, 381.37277f}, 0.5f}, {0.3f, {85.93042f, 382.17277f}, 2.6f}}}, 2},
+    {{{{0.3f, {82.68094f, 319.4746f}, 1.5f},
        {0.15f, {84.48094f, 317.2746f}, 0.7f},
        {0.2f, {80.88094f, 317.2746f}, 2.0f}}},
      3},
-    {319.49097f,
-     {91.11774f, 379.3761f},
-     {91.11783f, 345.4321f},
-     {91.11777f, 381.37283f},
-     {179.04877f, 365.41898f},
-     {{{0.25f, {91.11774f, 379.3761f}, 0.8f}, {0.2f, {94.31774f, 380.3761f}, 2.4f}}},
-     2},
+    {{{{0.25f, {91.11774f, 379.3761f}, 0.8f}, {0.2f, {94.31774f, 380.3761f}, 2.4f}}}, 2},
 }};
 
-constexpr std::array<float, 3> kStopX = {222.60818f, 452.0898f, 674.82214f};
-constexpr float kEnterLeftX = -180.6724f;
-constexpr float kEnterRightX = 1054.4794f;
+float stopX(int counterPlace) {
+    return static_cast<float>(layout::kCounterStopX[static_cast<size_t>(counterPlace - 1)]);
+}
 
 // The kitchen's generator, as a non-negative value below `span`.
 int randomBelow(int span) {
@@ -124,16 +67,8 @@ int randomBelow(int span) {
 
 }  // namespace
 
-engine::Sprite*& PlayingScene::customerAt(int place) {
-    return place == 1 ? customer1 : place == 2 ? customer2 : customer3;
-}
-
-PlayingScene::SpriteArray& PlayingScene::orderItemsAt(int place) {
-    return place == 1 ? customer1OrderItems : place == 2 ? customer2OrderItems : customer3OrderItems;
-}
-
 engine::Sprite* PlayingScene::waitingCustomer(int place) const {
-    engine::Sprite* customer = place == 1 ? customer1 : place == 2 ? customer2 : customer3;
+    engine::Sprite* customer = customerAt(place);
     // The arrival call raises a customer to z 1; before that its bubble is still hidden
     // (scale 0), and a served customer is hidden: neither can be marked or served.
     if (!customer || !customer->isVisible() || customer->getLocalZOrder() != 1) return nullptr;
@@ -142,13 +77,13 @@ engine::Sprite* PlayingScene::waitingCustomer(int place) const {
 
 engine::Node* PlayingScene::bubbleOf(int place) const {
     engine::Sprite* customer = waitingCustomer(place);
-    return customer ? customer->getChildByName("grid") : nullptr;
+    return customer ? customer->getChildByName(names::kBubble) : nullptr;
 }
 
 void PlayingScene::creatingShafelArrForOrder() {
     orderPool.clear();
     orderPool.reserve(24);
-    const LevelInfo& level = *SelectionScene::levelInfo;
+    const LevelInfo& level = currentLevel();
     for (int id = orders::kFirstOrderId; id <= orders::kLastOrderId; ++id) {
         if (!orders::isInOrderPool(id, level)) continue;
         auto item = kitchen::spriteFromFile(kitchen::numbered("playing scene/demands/%d.png", id));
@@ -163,23 +98,23 @@ engine::Sprite* PlayingScene::createCustomer(int counterPlace) {
     using engine::fadeOut;
     using engine::moveTo;
 
-    engine::Rand48::seed(engine::Engine::get().wallClockSeconds());
     const int characterNumber = 1 + randomBelow(10);
-    const Character& look = kCharacters[static_cast<size_t>(characterNumber - 1)];
+    const layout::CustomerPlacement& placed = layout::kCustomerPlacements[static_cast<size_t>(characterNumber - 1)];
+    const Glance& look = kGlances[static_cast<size_t>(characterNumber - 1)];
     const std::string folder = "playing scene/characters/" + std::to_string(characterNumber) + "/";
 
     auto body = kitchen::spriteFromFile(folder + "character" + std::to_string(characterNumber) + ".png");
-    body->setPosition(kStopX[static_cast<size_t>(counterPlace - 1)], look.bodyY);
+    body->setPosition(stopX(counterPlace), static_cast<float>(placed.bodyY));
     addChild(body, 0);
 
     auto eyeBall = kitchen::spriteFromFile(folder + "eyeBall.png");
-    eyeBall->setName("eyeBall");
-    eyeBall->setPosition(look.eye);
+    eyeBall->setName(names::kEyeBall);
+    eyeBall->setPosition(at(placed.eye));
     body->addChild(eyeBall, -1);
 
     auto lense = kitchen::spriteFromFile(folder + "lense.png");
-    lense->setName("lense");
-    lense->setPosition(look.eye);
+    lense->setName(names::kPupil);
+    lense->setPosition(at(placed.eye));
     body->addChild(lense, -1);
     std::vector<engine::ActionPtr> glance;
     for (int i = 0; i < look.lookSteps; ++i) {
@@ -190,8 +125,8 @@ engine::Sprite* PlayingScene::createCustomer(int counterPlace) {
     lense->runAction(engine::repeatForever(engine::sequence(std::move(glance))));
 
     auto sad = kitchen::spriteFromFile(folder + "sad.png");
-    sad->setName("sad");
-    sad->setPosition(look.sad);
+    sad->setName(names::kSadFace);
+    sad->setPosition(at(placed.sad));
     body->addChild(sad, 0);
     const int sadHidden = 10 + randomBelow(9);
     const int sadShown = 10 + randomBelow(9);
@@ -199,15 +134,15 @@ engine::Sprite* PlayingScene::createCustomer(int counterPlace) {
         engine::repeatForever(engine::sequence({fadeOut(0), delayTime(sadHidden), fadeIn(0), delayTime(sadShown)})));
 
     auto closedEyes = kitchen::spriteFromFile(folder + "closeEyes.png");
-    closedEyes->setName("eyeClose");
-    closedEyes->setPosition(look.closedEyes);
+    closedEyes->setName(names::kClosedEyes);
+    closedEyes->setPosition(at(placed.closedEyes));
     body->addChild(closedEyes, 0);
     closedEyes->runAction(
         engine::repeatForever(engine::sequence({fadeOut(0), delayTime(5), fadeIn(0), delayTime(0.4)})));
 
     auto bubble = kitchen::spriteFromFile("playing scene/demands/grid.png");
-    bubble->setName("grid");
-    bubble->setPosition(look.bubble);
+    bubble->setName(names::kBubble);
+    bubble->setPosition(at(placed.bubble));
     bubble->setScale(0);
     body->addChild(bubble, 0);
 
@@ -241,7 +176,7 @@ void PlayingScene::createCustomer3() {
 }
 
 void PlayingScene::createCustomerAt(int place) {
-    engine::Sprite*& member = customerAt(place);
+    engine::Sprite*& member = customerSlot(place);
     // The customer being replaced has been served and hidden; its node goes so that a
     // long level does not keep dozens of hidden customers animating.
     orderItemsAt(place).clear();
@@ -251,15 +186,15 @@ void PlayingScene::createCustomerAt(int place) {
 
     const int side = 1 + randomBelow(2);
     const float y = customer->getPositionY();
-    customer->setPosition(side == 1 ? kEnterLeftX : kEnterRightX, y);
-    customer->runAction(engine::sequence(
-        {engine::moveTo(1, Vec2(kStopX[static_cast<size_t>(place - 1)], y)), engine::callFuncN([](engine::Node* n) {
-             engine::Engine::get().audio().playEffect("sound/customer served - 3.mp3");
-             if (engine::Node* bubble = n->getChildByName("grid"))
-                 bubble->runAction(
-                     engine::sequence({engine::scaleTo(0, 0), engine::easeElasticOut(engine::scaleTo(0.5, 1.0f))}));
-             n->setLocalZOrder(1);
-         })}));
+    customer->setPosition(static_cast<float>(side == 1 ? layout::kEnterLeftX : layout::kEnterRightX), y);
+    customer->runAction(
+        engine::sequence({engine::moveTo(1, Vec2(stopX(place), y)), engine::callFuncN([](engine::Node* n) {
+                              playEffect("sound/customer served - 3.mp3");
+                              if (engine::Node* bubble = n->getChildByName(names::kBubble))
+                                  bubble->runAction(engine::sequence(
+                                      {engine::scaleTo(0, 0), engine::easeElasticOut(engine::scaleTo(0.5, 1.0f))}));
+                              n->setLocalZOrder(1);
+                          })}));
 }
 
 }  // namespace game

@@ -1,49 +1,40 @@
 // Lifting items into the held-item slots and putting them back where they rest: the
 // steps the three touch phases share.
 #include <algorithm>
-#include <array>
 #include <string>
 
-#include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
+#include "game/common/Sounds.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenStations.h"
 #include "game/kitchen/PlayingScene.h"
+#include "game/layout/KitchenLayout.h"
 
 namespace game {
 
 using engine::Vec2;
+using kitchen::at;
+namespace names = kitchen::names;
 
 namespace {
 
 // Where a new base is put, and where a raw one goes back to.
-constexpr Vec2 kFrontRoundSpot(351.22485f, 139.82599f);
-constexpr Vec2 kBackRoundSpot(361.349f, 231.67493f);
-constexpr Vec2 kFrontHeartSpot(483.83942f, 133.83586f);
-constexpr Vec2 kBackHeartSpot(478.4646f, 231.67493f);
-constexpr Vec2 kOvenSpot1(103.7171f, 187.24232f);
-constexpr Vec2 kOvenSpot2(105.40454f, 95.39342f);
-
-struct Home {
-    const char* name;
-    Vec2 at;
-};
-constexpr std::array<Home, 6> kHomes = {{
-    {"juice1Glass", {40.94217f, 167.88837f}},
-    {"juice2Glass", {92.2505f, 167.88837f}},
-    {"juice3Glass", {145.0f, 167.88837f}},
-    {"fries1", {232.608f, 123.84567f}},
-    {"fries2", {239.35742f, 185.74393f}},
-    {"fries3", {244.4195f, 245.64539f}},
-}};
-
-void putHome(engine::Node* item) {
-    for (const Home& h : kHomes)
-        if (item->getName() == h.name) item->setPosition(h.at);
+Vec2 plateSpot(bool heart, bool backPlate) {
+    if (heart) return at(backPlate ? layout::kBackHeartSpot : layout::kFrontHeartSpot);
+    return at(backPlate ? layout::kBackRoundSpot : layout::kFrontRoundSpot);
 }
 
 Vec2 plateSpot(const Pizza* pizza) {
-    if (pizza->getIsHeartType()) return pizza->isOnBackPlate ? kBackHeartSpot : kFrontHeartSpot;
-    return pizza->isOnBackPlate ? kBackRoundSpot : kFrontRoundSpot;
+    return plateSpot(pizza->getIsHeartType(), pizza->isOnBackPlate);
+}
+
+// Glasses and fries packs go home by their names.
+void putHome(engine::Node* item) {
+    for (int k = 1; k <= 3; ++k) {
+        const auto i = static_cast<size_t>(k - 1);
+        if (item->getName() == kitchen::glassName(k)) item->setPosition(at(layout::kGlasses[i]));
+        if (item->getName() == kitchen::friesPackName(k)) item->setPosition(at(layout::kFriesPacks[i]));
+    }
 }
 
 void setShown(engine::Node* parent, const char* child, bool shown) {
@@ -52,21 +43,6 @@ void setShown(engine::Node* parent, const char* child, bool shown) {
 
 }  // namespace
 
-Plate* PlayingScene::plateOf(const Pizza* pizza) const {
-    if (pizza->getIsRoundType()) {
-        if (pizza->isOnFrontPlate) return roundPlate1;
-        if (pizza->isOnBackPlate) return roundPlate2;
-    } else if (pizza->getIsHeartType()) {
-        if (pizza->isOnFrontPlate) return heartPlate1;
-        if (pizza->isOnBackPlate) return heartPlate2;
-    }
-    return nullptr;
-}
-
-engine::Sprite* PlayingScene::juiceButtonAt(int k) const {
-    return k == 1 ? bananaJuiceButton : k == 2 ? orangeJuiceButton : strawberryJuiceButton;
-}
-
 void PlayingScene::lift(engine::Node* item, Vec2 point) {
     // Just above the finger, in front of everything in the kitchen.
     item->setPosition(point.x, point.y + 15);
@@ -74,13 +50,12 @@ void PlayingScene::lift(engine::Node* item, Vec2 point) {
 }
 
 void PlayingScene::makePizzaBase(bool heart, bool backPlate) {
-    engine::Engine::get().audio().playEffect("sound/shelf btn.mp3");
+    playEffect("sound/shelf btn.mp3");
     auto pizza = kitchen::itemOrBlank(
         Pizza::createPizza(heart ? "playing scene/pizza/heart/bread.png" : "playing scene/pizza/round/bread.png"));
-    pizza->setPosition(heart ? (backPlate ? kBackHeartSpot : kFrontHeartSpot)
-                             : (backPlate ? kBackRoundSpot : kFrontRoundSpot));
+    pizza->setPosition(plateSpot(heart, backPlate));
     // The name and the scale remember the plate for the pizza's whole life.
-    pizza->setName(backPlate ? "backPlatePizza" : "frontPlatePizza");
+    pizza->setName(backPlate ? names::kBackPlatePizza : names::kFrontPlatePizza);
     pizza->isInOvenPart1 = false;
     pizza->isInOvenPart2 = false;
     pizza->setIsContainedCheez(false);
@@ -92,7 +67,7 @@ void PlayingScene::makePizzaBase(bool heart, bool backPlate) {
     pizza->setIsHeartType(heart);
     pizza->isOnFrontPlate = !backPlate;
     pizza->isOnBackPlate = backPlate;
-    if (backPlate) pizza->setScale(0.9f);
+    if (backPlate) pizza->setScale(kitchen::marks::kBackBase);
     addChild(pizza, 2);
     pizzas.push_back(pizza);
     if (Plate* plate = plateOf(pizza)) plate->setIsEmpty(false);
@@ -104,7 +79,7 @@ void PlayingScene::sendGlassHome(JuiceGlass* glass) {
 
 void PlayingScene::emptyGlass(JuiceGlass* glass) {
     putHome(glass);
-    setShown(glass, "fillingAnim", false);
+    setShown(glass, names::kGlassFill, false);
     glass->setIsFilled(false);
     glass->isFillStarted = false;
 }
@@ -124,21 +99,18 @@ void PlayingScene::returnPizzaToOven(Pizza* pizza) {
     engine::Ref<Pizza> keep(pizza);
     pizza->removeFromParentAndKeepRunning();
     pizza->setIsBaking(false);
-    pizza->setPosition(pizza->isInOvenPart2 ? kOvenSpot2 : kOvenSpot1);
+    pizza->setPosition(at(layout::kOvenSpots[pizza->isInOvenPart2 ? 1 : 0]));
     oven->addChild(pizza, -1);
     // The place was never freed while the pizza was held, and its door stays open.
-    if (pizza->isInOvenPart1) oven->setIsPart1Free(false);
-    if (pizza->isInOvenPart2) oven->setIsPart2Free(false);
+    for (const kitchen::OvenPlace& place : kitchen::kOvenPlaces)
+        if (pizza->*place.holds) (oven->*place.setFree)(false);
 }
 
 void PlayingScene::freeOvenPlace(Pizza* pizza) {
-    if (pizza->isInOvenPart1) {
-        setShown(oven, "mirror1", true);
-        oven->setIsPart1Free(true);
-    }
-    if (pizza->isInOvenPart2) {
-        setShown(oven, "mirror2", true);
-        oven->setIsPart2Free(true);
+    for (const kitchen::OvenPlace& place : kitchen::kOvenPlaces) {
+        if (!(pizza->*place.holds)) continue;
+        setShown(oven, place.door, true);
+        (oven->*place.setFree)(true);
     }
 }
 

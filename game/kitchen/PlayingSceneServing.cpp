@@ -3,10 +3,12 @@
 // are still needed, and the end of a won level.
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
+#include "game/common/Sounds.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenPlaces.h"
 #include "game/kitchen/PlayingScene.h"
-#include "game/levels/SelectionScene.h"
+#include "game/layout/OrderIds.h"
+#include "game/levels/CurrentLevel.h"
 
 namespace game {
 
@@ -31,7 +33,7 @@ void flyCoin(engine::Node* layer, const CoinFlight& flight, engine::Vec2 from, e
     coin->setVisible(true);
     coin->setScale(0.6f);
     layer->addChild(coin, 10);
-    coin->runAction(engine::repeatForever(PlayingScene::animation(flight.frames, 2, 0.2f)));
+    coin->runAction(engine::repeatForever(PlayingScene::animation(flight.frames, layout::kCoinFrames, 0.2f)));
     // A coin has no part to play once it has faded at the counter.
     coin->runAction(engine::sequence({engine::moveTo(flight.moveSeconds, to), engine::fadeOut(0.1),
                                       engine::callFuncN([](engine::Node* n) { n->removeFromParent(); })}));
@@ -41,11 +43,10 @@ void flyCoin(engine::Node* layer, const CoinFlight& flight, engine::Vec2 from, e
 }  // namespace
 
 void PlayingScene::CheckPlayerStatus(SpriteArray& orderItems) {
-    auto& audio = engine::Engine::get().audio();
-    audio.playEffect(kitchen::numbered("sound/child/%d.mp3", 1 + static_cast<int>(engine::Rand48::next() % 7)));
+    playEffect(kitchen::numbered("sound/child/%d.mp3", 1 + static_cast<int>(engine::Rand48::next() % 7)).c_str());
     if (!orderItems.empty()) return;
 
-    const int target = SelectionScene::levelInfo->getNumOfCustomer();
+    const int target = currentLevel().getNumOfCustomer();
     ++servedCustomerCount;
     if (servedCustomerCount == target && !isLevelOver) {
         isLevelOver = true;
@@ -55,12 +56,8 @@ void PlayingScene::CheckPlayerStatus(SpriteArray& orderItems) {
     if (servedCustomerCount <= target) updateServedCustomerLabel();
 
     int place = 0;
-    if (&orderItems == &customer1OrderItems)
-        place = 1;
-    else if (&orderItems == &customer2OrderItems)
-        place = 2;
-    else if (&orderItems == &customer3OrderItems)
-        place = 3;
+    for (size_t i = 0; i < places::kOrderItems.size() && place == 0; ++i)
+        if (&orderItems == &(this->*places::kOrderItems[i])) place = static_cast<int>(i) + 1;
     if (place == 0) return;
 
     if (engine::Sprite* customer = customerAt(place)) {

@@ -5,41 +5,55 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ParticleSystem.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenPlaces.h"
+#include "game/kitchen/KitchenStations.h"
 #include "game/kitchen/OrderTable.h"
 #include "game/kitchen/PlayingScene.h"
-#include "game/levels/SelectionScene.h"
+#include "game/layout/KitchenLayout.h"
+#include "game/levels/CurrentLevel.h"
 
 namespace game {
 
 using engine::Vec2;
+using kitchen::at;
+using kitchen::friesPackName;
+using kitchen::glassName;
+using kitchen::kJuiceStations;
+using kitchen::kRawFriesPicture;
 using kitchen::spriteFromFile;
 using kitchen::spriteFromFrame;
+namespace names = kitchen::names;
 
 namespace {
 
-struct TrayPlace {
-    Vec2 position;
-    bool initiallyVisible;
-};
+template <class Locks>
+constexpr bool coversUnlockOrder(const Locks& locks) {
+    for (int topping : layout::kToppingUnlockOrder) {
+        bool found = false;
+        for (const auto& lock : locks)
+            found = found || lock.topping == topping;
+        if (!found) return false;
+    }
+    return locks.size() == layout::kToppingUnlockOrder.size();
+}
+static_assert(coversUnlockOrder(places::kTrayLocks) && coversUnlockOrder(layout::kTrayLocks),
+              "every topping a level opens needs exactly one padlock member and position");
 
-// By ingredient index (see OrderTable.h).
-constexpr std::array<TrayPlace, orders::kIngredientCount> kTray = {{
-    {{598.6639f, 210.14777f}, true},
-    {{667.84595f, 210.14774f}, true},
-    {{602.0387f, 158.23312f}, true},
-    {{674.59546f, 154.23975f}, true},
-    {{602.0388f, 102.32512f}, false},
-    {{676.28284f, 100.328354f}, false},
-    {{737.0279f, 266.05585f}, false},
-    {{742.08997f, 212.1445f}, false},
-    {{745.46466f, 158.23315f}, false},
-    {{747.1521f, 100.3284f}, false},
-    {{666.15845f, 266.05588f}, true},
-    {{595.28906f, 266.05585f}, true},
-}};
+// The padlock member and position of `topping`; every topping of the unlock order has one.
+engine::Sprite* PlayingScene::*lockMember(int topping) {
+    for (const places::TrayLockMember& lock : places::kTrayLocks)
+        if (lock.topping == topping) return lock.member;
+    return nullptr;
+}
+layout::Point lockPosition(int topping) {
+    for (const layout::TrayLock& lock : layout::kTrayLocks)
+        if (lock.topping == topping) return lock.position;
+    return {};
+}
 
-bool loadSheet(const char* plist) {
+bool loadSheet(const std::string& plist) {
     return engine::Engine::get().assets().addSpriteFramesWithFile(plist);
 }
 
@@ -69,28 +83,27 @@ void PlayingScene::settingBackground() {
 
     background = addSprite(this, "playing scene/bg/bg.png", {visibleSize.width / 2, visibleSize.height / 2});
 
-    fish1 = addSprite(this, "playing scene/bg/fish1.png", {979.46014f, 459.77014f});
-    fish1->runAction(engine::repeatForever(engine::sequence({moveTo(10, Vec2(837.72144f, 463.76358f)), flip(true),
-                                                             moveTo(10, Vec2(979.46014f, 459.77014f)), flip(false)})));
+    const auto& swim = layout::kFish;
+    fish1 = addSprite(this, "playing scene/bg/fish1.png", at(swim[0].home));
+    fish1->runAction(engine::repeatForever(
+        engine::sequence({moveTo(10, at(swim[0].turn)), flip(true), moveTo(10, at(swim[0].home)), flip(false)})));
     if (auto bubbles = engine::ParticleSystem::create("playing scene/bubbleparticle.plist")) {
-        bubbles->setPosition(5.901642f, 6.003372f);
+        bubbles->setPosition(at(layout::kFishBubbles));
         bubbles->setScale(0.3f);
         fish1->addChild(bubbles, 3);
     }
 
     auto f2 = spriteFromFile("playing scene/bg/fish2.png");
     fish2 = f2;
-    f2->setPosition(974.398f, 485.7274f);
+    f2->setPosition(at(swim[1].home));
     f2->setFlippedX(true);
     addChild(f2, 0);
-    f2->runAction(
-        engine::repeatForever(engine::sequence({moveTo(10, Vec2(837.72144f, 485.7274f)), flip(false),
-                                                moveTo(10, Vec2(974.398f, 485.7274f)), delayTime(3), flip(true)})));
+    f2->runAction(engine::repeatForever(engine::sequence(
+        {moveTo(10, at(swim[1].turn)), flip(false), moveTo(10, at(swim[1].home)), delayTime(3), flip(true)})));
 
-    fish3 = addSprite(this, "playing scene/bg/fish3.png", {981.1476f, 517.6749f});
-    fish3->runAction(
-        engine::repeatForever(engine::sequence({delayTime(3), moveTo(10, Vec2(839.4088f, 517.6749f)), flip(true),
-                                                moveTo(10, Vec2(981.1476f, 517.6749f)), flip(false)})));
+    fish3 = addSprite(this, "playing scene/bg/fish3.png", at(swim[2].home));
+    fish3->runAction(engine::repeatForever(engine::sequence(
+        {delayTime(3), moveTo(10, at(swim[2].turn)), flip(true), moveTo(10, at(swim[2].home)), flip(false)})));
 }
 
 void PlayingScene::addShelf() {
@@ -98,33 +111,34 @@ void PlayingScene::addShelf() {
     shelf = addSprite(this, "playing scene/bg/shelf/shelf2.png", {visibleSize.width / 2, 0}, 2);
     shelf->setPositionY(shelf->getContentSize().height / 2);
 
-    changeShelf = addSprite(this, "playing scene/bg/shelf/changeShelf.png", {visibleSize.width / 2, 319.99994f}, 2);
+    changeShelf = addSprite(this, "playing scene/bg/shelf/changeShelf.png",
+                            {visibleSize.width / 2, static_cast<float>(layout::kChangeShelfY)}, 2);
 }
 
 void PlayingScene::addDustbin() {
-    dustbin = addSprite(this, "playing scene/dustBin.png", {51.93358f, 20.970459f}, 5);
+    dustbin = addSprite(this, "playing scene/dustBin.png", at(layout::kDustbin), 5);
 
     loadSheet("playing scene/cap.plist");
     auto cap = spriteFromFrame("cap1.png");
-    cap->setName("dustBinCap");
-    cap->setPosition(50.49655f, 93.86209f);
+    cap->setName(names::kDustbinCap);
+    cap->setPosition(at(layout::kDustbinCap));
     dustbin->addChild(cap);
 }
 
 void PlayingScene::settingPizzaIngredient() {
     ingredients.clear();
     ingredients.reserve(15);
-    for (int i = 1; i <= orders::kIngredientCount; ++i) {
-        const int index = i - 1;
-        const TrayPlace& place = kTray[static_cast<size_t>(index)];
-        auto item = spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", i));
-        item->setPosition(place.position);
+    for (int index = 0; index < orders::kIngredientCount; ++index) {
+        auto item =
+            spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", layout::trayPictureNumber(index)));
+        item->setPosition(at(layout::kTrayItems[static_cast<size_t>(index)]));
         item->setName(orders::ingredientName(index));
-        item->setVisible(place.initiallyVisible);
+        // Every topping a level may open starts hidden; settingLockingMechanism opens them.
+        item->setVisible(!orders::isTopping(index) || orders::isToppingOpen(index, 0));
         if (index == orders::kKetchupIndex) {
             auto brush = spriteFromFile("playing scene/tray items/ketchup/brush.png");
-            brush->setName("brush1");
-            brush->setPosition(54.184265f, 45.944168f);
+            brush->setName(names::kKetchupBrush);
+            brush->setPosition(at(layout::kKetchupBrush));
             item->addChild(brush);
         }
         addChild(item, 2);
@@ -133,19 +147,11 @@ void PlayingScene::settingPizzaIngredient() {
 }
 
 void PlayingScene::settingLockOnIngredient() {
-    // In the order the level table opens them.
-    const std::array<std::pair<engine::Sprite**, Vec2>, 6> locks = {{
-        {&amlaLock, {740.0064f, 268.61258f}},
-        {&onionLock, {741.6936f, 216.69789f}},
-        {&mushroomLock, {746.7557f, 162.78653f}},
-        {&tomatoLock, {748.4431f, 106.87845f}},
-        {&seaFoodLock, {675.8862f, 102.88501f}},
-        {&candyLock, {601.64215f, 102.88501f}},
-    }};
-    for (const auto& [member, position] : locks) {
+    // Added in the order a level opens them, which is also their drawing order.
+    for (int topping : layout::kToppingUnlockOrder) {
         auto lock = spriteFromFile("playing scene/trayLock.png");
-        *member = lock;
-        lock->setPosition(position);
+        this->*lockMember(topping) = lock;
+        lock->setPosition(at(lockPosition(topping)));
         lock->setVisible(true);
         addChild(lock, 2);
     }
@@ -154,201 +160,136 @@ void PlayingScene::settingLockOnIngredient() {
 void PlayingScene::addPizzaPlate() {
     // The back plates start hidden: settingLockingMechanism opens them for the levels that have them.
     struct PlatePlace {
-        Plate** member;
         const char* file;
-        Vec2 position;
-        bool visible;
+        layout::Point position;
     };
-    const std::array<PlatePlace, 4> plates = {{
-        {&roundPlate1, "playing scene/roundPlate1.png", {350.84775f, 137.78983f}, true},
-        {&roundPlate2, "playing scene/roundPlate2.png", {359.28464f, 231.63547f}, false},
-        {&heartPlate1, "playing scene/heartPlate1.png", {484.14966f, 131.79962f}, true},
-        {&heartPlate2, "playing scene/heartPlate2.png", {479.08762f, 227.64203f}, false},
+    // By places::plateIndex.
+    constexpr std::array<PlatePlace, 4> kPlatePlaces = {{
+        {"playing scene/roundPlate1.png", layout::kRoundPlate1},
+        {"playing scene/roundPlate2.png", layout::kRoundPlate2},
+        {"playing scene/heartPlate1.png", layout::kHeartPlate1},
+        {"playing scene/heartPlate2.png", layout::kHeartPlate2},
     }};
-    for (const PlatePlace& p : plates) {
-        auto plate = makePlate(p.file);
-        *p.member = plate;
-        plate->setPosition(p.position);
-        plate->setVisible(p.visible);
+    for (size_t i = 0; i < kPlatePlaces.size(); ++i) {
+        auto plate = makePlate(kPlatePlaces[i].file);
+        this->*places::kPlates[i] = plate;
+        plate->setPosition(at(kPlatePlaces[i].position));
+        plate->setVisible(i != places::plateIndex(false, true) && i != places::plateIndex(true, true));
         addChild(plate, 2);
     }
 }
 
 void PlayingScene::addBreadBtns() {
-    roundBreadButton = addSprite(shelf, "playing scene/roundBread.png", {379.40884f, 55.940872f});
+    roundBreadButton = addSprite(shelf, "playing scene/roundBread.png", at(layout::kRoundBread));
 
-    heartBreadButton = addSprite(shelf, "playing scene/heartBread.png", {482.33813f, 51.947433f});
+    heartBreadButton = addSprite(shelf, "playing scene/heartBread.png", at(layout::kHeartBread));
 }
 
 void PlayingScene::addFries() {
     auto lock2 = spriteFromFile("playing scene/fries/lock2.png");
     friesLock2 = lock2;
-    lock2->setPosition(235.98285f, 187.7406f);
+    lock2->setPosition(at(layout::kFriesLock2));
     lock2->setVisible(true);
     addChild(lock2, 2);
 
     auto lock3 = spriteFromFile("playing scene/fries/lock3.png");
     friesLock3 = lock3;
-    lock3->setPosition(242.73218f, 241.65195f);
+    lock3->setPosition(at(layout::kFriesLock3));
     lock3->setVisible(true);
     addChild(lock3, 2);
 
-    struct PackPlace {
-        engine::Sprite** member;
-        Vec2 position;
-        float scale;
-        const char* name;
-    };
-    const std::array<PackPlace, 3> packs = {{
-        {&friesPack1, {232.608f, 123.84567f}, 1.0f, "fries1"},
-        {&friesPack2, {239.35742f, 185.74393f}, 0.9f, "fries2"},
-        {&friesPack3, {244.4195f, 245.64539f}, 0.8f, "fries3"},
-    }};
     friesPacks.clear();
-    friesPacks.reserve(3);
-    for (const PackPlace& p : packs) {
+    friesPacks.reserve(places::kFriesPacks.size());
+    for (size_t i = 0; i < places::kFriesPacks.size(); ++i) {
         auto pack = spriteFromFile("playing scene/fries/packFries.png");
-        *p.member = pack;
-        pack->setPosition(p.position);
-        if (p.scale != 1.0f) pack->setScale(p.scale);
-        pack->setName(p.name);
+        this->*places::kFriesPacks[i] = pack;
+        pack->setPosition(at(layout::kFriesPacks[i]));
+        const auto scale = static_cast<float>(layout::kFriesScales[i]);
+        if (scale != 1.0f) pack->setScale(scale);
+        pack->setName(friesPackName(static_cast<int>(i) + 1));
         pack->setTag(orders::kFries);
         pack->setVisible(false);
         addChild(pack, 2);
         friesPacks.push_back(pack);
     }
 
-    grill = addSprite(shelf, "playing scene/fries/grill.png", {222.6081f, 48.95076f});
+    grill = addSprite(shelf, "playing scene/fries/grill.png", at(layout::kGrill));
 
     loadSheet("playing scene/fries/white_smoke_anim.plist");
     auto smoke = spriteFromFrame("whiteSmoke1.png");
-    smoke->setPosition(67.5f, 44.4606f);
-    smoke->setName("whiteSmokeAnim");
+    smoke->setPosition(at(layout::kSmoke));
+    smoke->setName(names::kGrillSmoke);
     smoke->setVisible(false);
     grill->addChild(smoke, 0);
-    smoke->runAction(engine::repeatForever(animation("whiteSmoke%d.png", 4, 0.06f)));
+    smoke->runAction(engine::repeatForever(animation("whiteSmoke%d.png", layout::kGrillSmokeFrames, 0.06f)));
 
-    auto basket = spriteFromFile("playing scene/fries/fries.png");
-    basket->setPosition(69.18196f, 19.967163f);
-    basket->setName("cookingFries");
+    auto basket = spriteFromFile(kRawFriesPicture);
+    basket->setPosition(at(layout::kBasket));
+    basket->setName(names::kFriesBasket);
     grill->addChild(basket, -1);
 }
 
 void PlayingScene::addJuiceMachine() {
-    juiceMachineBack = addSprite(this, "playing scene/juiceMachine/machineBack.png", {85.93152f, 274.57956f}, 2);
+    juiceMachineBack = addSprite(this, "playing scene/juiceMachine/machineBack.png", at(layout::kMachineBack), 2);
 
-    juicePartition1 = addSprite(juiceMachineBack, "playing scene/juiceMachine/partition1.png", {84.36835f, 291.5206f});
+    juicePartition1 = addSprite(juiceMachineBack, "playing scene/juiceMachine/partition1.png", at(layout::kPartition1));
 
-    juicePartition2 = addSprite(juiceMachineBack, "playing scene/juiceMachine/partition2.png", {150.1756f, 289.5239f});
+    juicePartition2 = addSprite(juiceMachineBack, "playing scene/juiceMachine/partition2.png", at(layout::kPartition2));
 
-    struct Fruit {
-        engine::Sprite** member;
-        const char* sheet;
-        const char* frame;
-        Vec2 position;
-        const char* name;
-    };
-    const std::array<Fruit, 3> fruits = {{
-        {&bananaFruit,
-         "playing scene/juiceMachine/bnanaJuice/bnana/animation.plist",
-         "bananaFruit1.png",
-         {57.24604f, 317.49432f},
-         "bananaAnim"},
-        {&orangeFruit,
-         "playing scene/juiceMachine/orangeJuice/orange/animation.plist",
-         "oriangeFruit1.png",
-         {119.67859f, 317.49432f},
-         "oriangeAnim"},
-        {&strawberryFruit,
-         "playing scene/juiceMachine/strawberyJuice/strawbery/animation.plist",
-         "strawbery1.png",
-         {177.04904f, 325.48117f},
-         "strawberyAnim"},
-    }};
-    for (const Fruit& f : fruits) {
-        loadSheet(f.sheet);
-        auto fruit = spriteFromFrame(f.frame);
-        *f.member = fruit;
-        fruit->setPosition(f.position);
-        fruit->setName(f.name);
+    for (size_t i = 0; i < kJuiceStations.size(); ++i) {
+        const kitchen::JuiceStation& station = kJuiceStations[i];
+        loadSheet(station.fruitSheet);
+        auto fruit = spriteFromFrame(kitchen::numbered(station.fruitFrames, 1));
+        this->*places::kFruits[i] = fruit;
+        fruit->setPosition(at(layout::kFruits[i]));
+        fruit->setName(station.fruitName);
         juiceMachineBack->addChild(fruit);
     }
 
-    juiceMachineFront = addSprite(this, "playing scene/juiceMachine/machineFront.png", {85.93149f, 280.56985f}, 2);
+    juiceMachineFront = addSprite(this, "playing scene/juiceMachine/machineFront.png", at(layout::kMachineFront), 2);
 
-    const std::array<std::pair<engine::Sprite**, Vec2>, 3> lights = {{
-        {&bananaJuiceLight, {74.12002f, 253.61584f}},
-        {&orangeJuiceLight, {131.49051f, 253.61584f}},
-        {&strawberryJuiceLight, {188.8609f, 253.61584f}},
-    }};
-    for (const auto& [member, position] : lights) {
+    for (size_t i = 0; i < places::kJuiceLights.size(); ++i) {
         auto light = spriteFromFile("playing scene/juiceMachine/light.png");
-        *member = light;
-        light->setPosition(position);
+        this->*places::kJuiceLights[i] = light;
+        light->setPosition(at(layout::kJuiceLights[i]));
         light->setOpacity(0);
         juiceMachineFront->addChild(light);
     }
 
-    bananaJuiceButton = addSprite(juiceMachineFront, "playing scene/juiceMachine/button.png", {72.43268f, 227.65854f});
-    auto bananaLock = spriteFromFile("playing scene/juiceMachine/bnanaJuice/lock.png");
-    bananaLock->setPosition(21.93573f, 9.983582f);
-    bananaLock->setName("bananaJuiceLock");
-    bananaJuiceButton->addChild(bananaLock);
+    for (size_t i = 0; i < places::kJuiceButtons.size(); ++i) {
+        this->*places::kJuiceButtons[i] =
+            addSprite(juiceMachineFront, "playing scene/juiceMachine/button.png", at(layout::kJuiceButtons[i]));
+        // Only banana juice is locked in early levels.
+        if (i == 0) {
+            auto bananaLock = spriteFromFile("playing scene/juiceMachine/bnanaJuice/lock.png");
+            bananaLock->setPosition(at(layout::kBananaLock));
+            bananaLock->setName(names::kBananaJuiceLock);
+            bananaJuiceButton->addChild(bananaLock);
+        }
+    }
 
-    orangeJuiceButton = addSprite(juiceMachineFront, "playing scene/juiceMachine/button.png", {129.80313f, 227.65851f});
-
-    strawberryJuiceButton =
-        addSprite(juiceMachineFront, "playing scene/juiceMachine/button.png", {187.17352f, 227.65854f});
-
-    struct Glass {
-        JuiceGlass** member;
-        Vec2 position;
-        const char* name;
-        int tag;
-        const char* sheet;
-        const char* firstFrame;
-    };
-    const std::array<Glass, 3> glasses = {{
-        {&bananaJuiceGlass,
-         {40.94217f, 167.88837f},
-         "juice1Glass",
-         orders::kBananaJuice,
-         "playing scene/juiceMachine/bnanaJuice/animation.plist",
-         "banana1.png"},
-        {&orangeJuiceGlass,
-         {92.2505f, 167.88837f},
-         "juice2Glass",
-         orders::kOrangeJuice,
-         "playing scene/juiceMachine/orangeJuice/animation.plist",
-         "orange1.png"},
-        {&strawberryJuiceGlass,
-         {145.0f, 167.88837f},
-         "juice3Glass",
-         orders::kStrawberryJuice,
-         "playing scene/juiceMachine/strawberyJuice/animation.plist",
-         "stabry1.png"},
-    }};
-    for (const Glass& g : glasses) {
+    for (size_t i = 0; i < kJuiceStations.size(); ++i) {
+        const kitchen::JuiceStation& station = kJuiceStations[i];
         auto glass =
             kitchen::itemOrBlank(JuiceGlass::createWithSpriteFrameName("playing scene/juiceMachine/glass.png"));
-        *g.member = glass;
+        this->*places::kGlasses[i] = glass;
         glass->isFillStarted = false;
         glass->setIsFilled(false);
-        glass->setPosition(g.position);
-        glass->setName(g.name);
-        glass->setTag(g.tag);
+        glass->setPosition(at(layout::kGlasses[i]));
+        glass->setName(glassName(static_cast<int>(i) + 1));
+        glass->setTag(station.orderId);
         addChild(glass, 2);
 
-        loadSheet(g.sheet);
-        auto fill = spriteFromFrame(g.firstFrame);
-        fill->setPosition(23.498688f, 63.91133f);
+        loadSheet(station.fillSheet);
+        auto fill = spriteFromFrame(kitchen::numbered(station.fillFrames, 1));
+        fill->setPosition(at(layout::kGlassFill));
         fill->setVisible(false);
-        fill->setName("fillingAnim");
+        fill->setName(names::kGlassFill);
         glass->addChild(fill);
 
         auto glassFront = spriteFromFile("playing scene/juiceMachine/glass1.png");
-        glassFront->setPosition(24.623138f, 42.931046f);
-        glassFront->setName("frontLayer");
+        glassFront->setPosition(at(layout::kGlassFront));
+        glassFront->setName(names::kGlassFront);
         glass->addChild(glassFront);
     }
 }
@@ -358,32 +299,33 @@ void PlayingScene::addOven() {
     oven = made;
     made->setIsPart1Free(true);
     made->setIsPart2Free(true);
-    made->setPosition(880.9935f, 233.63553f);
+    made->setPosition(at(layout::kOven));
     addChild(made, 2);
 
     struct Part {
         const char* name;
         const char* file;
-        Vec2 position;
+        layout::Point position;
         int z;
         bool visible;
         bool transparent;
     };
-    const std::array<Part, 9> parts = {{
-        {"readyText", "playing scene/oven/text.png", {65.995544f, 243.61913f}, 0, true, true},
-        {"ovenShadow", "playing scene/oven/ovenShadow.png", {111.242004f, 173.73074f}, -1, true, false},
-        {"ovenShlef", "playing scene/oven/ovenShlef.png", {109.86745f, 175.73077f}, -1, true, false},
-        {"ovenLight1", "playing scene/oven/overLight1.png", {109.86745f, 163.75046f}, -1, false, false},
-        {"ovenLight2", "playing scene/oven/overLight2.png", {108.18007f, 163.75046f}, -1, false, false},
-        {"button", "playing scene/oven/button.png", {150.05145f, 245.61253f}, 0, true, false},
-        {"light", "playing scene/oven/light.png", {119.99165f, 233.63553f}, 0, true, false},
-        {"mirror1", "playing scene/oven/mirror1.png", {101.43068f, 133.79971f}, 0, true, false},
-        {"mirror2", "playing scene/oven/mirror2.png", {101.43068f, 133.79971f}, 0, true, false},
+    constexpr std::array<Part, 9> kParts = {{
+        {names::kReadyText, "playing scene/oven/text.png", layout::kReadyText, 0, true, true},
+        {names::kOvenShadow, "playing scene/oven/ovenShadow.png", layout::kOvenShadow, -1, true, false},
+        {names::kOvenShelf, "playing scene/oven/ovenShlef.png", layout::kOvenShelf, -1, true, false},
+        {names::kOvenLight1, "playing scene/oven/overLight1.png", layout::kOvenLight1, -1, false, false},
+        {names::kOvenLight2, "playing scene/oven/overLight2.png", layout::kOvenLight2, -1, false, false},
+        {names::kOvenKnob, "playing scene/oven/button.png", layout::kOvenKnob, 0, true, false},
+        // The lamp and the ready text are dark until a bake finishes.
+        {names::kOvenLamp, "playing scene/oven/light.png", layout::kOvenLamp, 0, true, true},
+        {names::kMirror1, "playing scene/oven/mirror1.png", layout::kOvenMirror, 0, true, false},
+        {names::kMirror2, "playing scene/oven/mirror2.png", layout::kOvenMirror, 0, true, false},
     }};
-    for (const Part& p : parts) {
+    for (const Part& p : kParts) {
         auto child = spriteFromFile(p.file);
         child->setName(p.name);
-        child->setPosition(p.position);
+        child->setPosition(at(p.position));
         child->setVisible(p.visible);
         if (p.transparent) child->setOpacity(0);
         made->addChild(child, p.z);
@@ -391,36 +333,25 @@ void PlayingScene::addOven() {
 }
 
 void PlayingScene::settingLockingMechanism() {
-    const LevelInfo& level = *SelectionScene::levelInfo;
+    const LevelInfo& level = currentLevel();
 
-    // Padlock and the tray item it covers, in the order the level table opens them.
-    const std::array<std::pair<engine::Sprite*, int>, 6> lockable = {{
-        {amlaLock, 6},
-        {onionLock, 7},
-        {mushroomLock, 8},
-        {tomatoLock, 9},
-        {seaFoodLock, 5},
-        {candyLock, 4},
-    }};
     const int unlocked = level.getNumOfUnlockPizaIngredient();
-    for (const auto& [lock, index] : lockable) {
-        if (!orders::isToppingOpen(index, unlocked)) continue;
-        lock->setVisible(false);
-        ingredients[static_cast<size_t>(index)]->setVisible(true);
+    for (int topping : layout::kToppingUnlockOrder) {
+        if (!orders::isToppingOpen(topping, unlocked)) continue;
+        (this->*lockMember(topping))->setVisible(false);
+        ingredients[static_cast<size_t>(topping)]->setVisible(true);
     }
 
     if (level.getIsRoundPlateUnLock()) roundPlate2->setVisible(true);
     if (level.getIsHeartPlateUnLock()) heartPlate2->setVisible(true);
 
+    // A level with n fries places opens the padlocks of places 2..n.
     const int fries = level.getNumOfUnlockFries();
-    if (fries == 2) {
-        friesLock2->setVisible(false);
-    } else if (fries == 3) {
-        friesLock2->setVisible(false);
-        friesLock3->setVisible(false);
-    }
+    if (fries == 2 || fries == 3)
+        for (int k = 2; k <= fries; ++k)
+            friesLockAt(k)->setVisible(false);
 
-    if (engine::Node* lock = bananaJuiceButton->getChildByName("bananaJuiceLock"))
+    if (engine::Node* lock = bananaJuiceButton->getChildByName(names::kBananaJuiceLock))
         lock->setVisible(!level.getIsBananaJuiceUnLock());
 }
 

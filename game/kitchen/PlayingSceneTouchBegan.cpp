@@ -1,20 +1,23 @@
 // The began phase of a kitchen touch: station buttons and lifting items into the
 // held-item slots. Every touch is claimed so that its moves and its end arrive.
-#include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
+#include "game/common/Sounds.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenStations.h"
 #include "game/kitchen/OrderTable.h"
 #include "game/kitchen/PlayingScene.h"
+#include "game/layout/OrderIds.h"
 
 namespace game {
 
 using engine::Vec2;
 using kitchen::isTouched;
+namespace names = kitchen::names;
 
 namespace {
 
 void play(const char* sound) {
-    engine::Engine::get().audio().playEffect(sound);
+    playEffect(sound);
 }
 
 bool isHidden(const engine::Node* node) {
@@ -38,7 +41,7 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
     for (int k = 1; k <= 3; ++k) {
         engine::Sprite* button = juiceButtonAt(k);
         if (!isTouched(button, point) || !button->isVisible()) continue;
-        if (k == 1 && !childHidden(button, "bananaJuiceLock")) continue;
+        if (k == 1 && !childHidden(button, names::kBananaJuiceLock)) continue;
         if (glassAt(k)->isFillStarted) continue;
         play("sound/bottles_clinking_together.mp3");
         play("sound/pour_water_into_glass.mp3");
@@ -57,23 +60,22 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
     }
 
     // 4. The grill, while no batch cooks: the first free, unlocked fries place.
-    if (isTouched(grill, point) && grill->isVisible() && childHidden(grill, "whiteSmokeAnim")) {
+    if (isTouched(grill, point) && grill->isVisible() && childHidden(grill, names::kGrillSmoke)) {
         play("sound/shelf btn.mp3");
-        int place = 0;
-        if (isHidden(friesPack1))
-            place = 1;
-        else if (isHidden(friesPack2) && isHidden(friesLock2))
-            place = 2;
-        else if (isHidden(friesPack3) && isHidden(friesLock3))
-            place = 3;
-        if (place != 0) startFriesBatch(place);
+        for (int k = 1; k <= 3; ++k) {
+            engine::Sprite* lock = friesLockAt(k);
+            if (isHidden(friesPackAt(k)) && (!lock || isHidden(lock))) {
+                startFriesBatch(k);
+                break;
+            }
+        }
     }
 
     // 5. A waiting fries pack.
     for (int k = 1; k <= 3; ++k) {
         engine::Sprite* pack = friesPackAt(k);
         if (!isTouched(pack, point) || !pack->isVisible()) continue;
-        if ((k == 2 && !isHidden(friesLock2)) || (k == 3 && !isHidden(friesLock3))) continue;
+        if (engine::Sprite* lock = friesLockAt(k); lock && !isHidden(lock)) continue;
         if (draggedFries && draggedFries != pack) sendFriesHome(draggedFries);
         lift(pack, point);
         draggedFries = pack;
@@ -96,45 +98,50 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
 
     // 7. The tray: a new topping, cheese or brush sprite, already held. The tray is never
     // used up. A sprite still held after a cancelled touch is replaced, not left behind.
-    for (size_t index = 0; index < ingredients.size(); ++index) {
+    // Neighbouring pictures overlap a little: one touch takes one item, the topmost (the
+    // tray items share one z, so later ones are drawn above earlier ones).
+    for (size_t index = ingredients.size(); index-- > 0;) {
         engine::Sprite* item = ingredients[index];
         if (!isTouched(item, point) || !item->isVisible()) continue;
         play("sound/salad btn.mp3");
         const int which = orders::ingredientIndex(item->getName());
         if (orders::isTopping(which)) {
             dropHeldSprite(draggedTopping);
-            auto held = kitchen::spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", which + 1));
+            auto held = kitchen::spriteFromFile(
+                kitchen::numbered("playing scene/tray items/%d.png", layout::trayPictureNumber(which)));
             held->setName(item->getName());
             addChild(held);
             lift(held, point);
             draggedTopping = held;
         } else if (which == orders::kCheeseIndex) {
             dropHeldSprite(draggedCheese);
-            auto held = kitchen::spriteFromFile("playing scene/tray items/11.png");
-            held->setName("cheez");
+            auto held =
+                kitchen::spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", layout::kCheesePicture));
+            held->setName(orders::ingredientName(orders::kCheeseIndex));
             addChild(held);
             lift(held, point);
             draggedCheese = held;
         } else if (which == orders::kKetchupIndex) {
             dropHeldSprite(draggedKetchupBrush);
-            if (engine::Node* brush = item->getChildByName("brush1")) brush->setVisible(false);
+            if (engine::Node* brush = item->getChildByName(names::kKetchupBrush)) brush->setVisible(false);
             auto held = kitchen::spriteFromFile("playing scene/tray items/ketchup/brush1.png");
-            held->setName("ketchup");
+            held->setName(orders::ingredientName(orders::kKetchupIndex));
             addChild(held);
             lift(held, point);
             draggedKetchupBrush = held;
         }
+        break;
     }
 
     // 8. The first pizza that can be lifted, in the order they were made.
     for (const engine::Ref<Pizza>& ref : pizzas) {
         Pizza* pizza = ref;
         if (pizza->getIsBaked()) {
-            const bool doorOpen = (pizza->isInOvenPart1 && childHidden(oven, "mirror1")) ||
-                                  (pizza->isInOvenPart2 && childHidden(oven, "mirror2"));
+            const bool doorOpen = (pizza->isInOvenPart1 && childHidden(oven, names::kMirror1)) ||
+                                  (pizza->isInOvenPart2 && childHidden(oven, names::kMirror2));
             if (!doorOpen || !isTouched(pizza, point)) continue;
             play("sound/cooking food pick.mp3");
-            const engine::Node* topping = pizza->getChildByTag(1);
+            const engine::Node* topping = pizza->getChildByTag(kitchen::kToppingLayerTag);
             pizza->setTag(topping ? orders::pizzaOrderId(topping->getName(), pizza->getIsHeartType()) : 0);
             if (pizza->getParent() != this) {
                 engine::Ref<Pizza> keep(pizza);

@@ -2,26 +2,30 @@
 // marks the move phase set (a bubble at 1.2, an enlarged base); the drop point itself is
 // not tested.
 #include "engine/base/Log.h"
-#include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
+#include "game/common/Sounds.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenStations.h"
 #include "game/kitchen/OrderTable.h"
 #include "game/kitchen/PlayingScene.h"
 
 namespace game {
 
+using namespace kitchen::marks;
+namespace names = kitchen::names;
+
 namespace {
 
 bool isMarkedBase(const Pizza* pizza) {
-    return (pizza->getName() == "frontPlatePizza" && pizza->getScale() == 1.1f) ||
-           (pizza->getName() == "backPlatePizza" && pizza->getScale() == 1.0f);
+    return (pizza->getName() == names::kFrontPlatePizza && pizza->getScale() == kFrontBaseMarked) ||
+           (pizza->getName() == names::kBackPlatePizza && pizza->getScale() == kBackBaseMarked);
 }
 
 void restoreBaseScale(Pizza* pizza) {
-    if (pizza->getName() == "frontPlatePizza")
-        pizza->setScale(1.0f);
-    else if (pizza->getName() == "backPlatePizza")
-        pizza->setScale(0.9f);
+    if (pizza->getName() == names::kFrontPlatePizza)
+        pizza->setScale(kFrontBase);
+    else if (pizza->getName() == names::kBackPlatePizza)
+        pizza->setScale(kBackBase);
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ void restoreBaseScale(Pizza* pizza) {
 bool PlayingScene::serveToMarkedCustomer(engine::Node* item, const std::function<void()>& putAway) {
     for (int place = 1; place <= 3; ++place) {
         engine::Node* bubble = bubbleOf(place);
-        if (!bubble || bubble->getScale() != 1.2f) continue;
+        if (!bubble || bubble->getScale() != kMarkedBubble) continue;
         SpriteArray& open = orderItemsAt(place);
         for (auto it = open.begin(); it != open.end(); ++it) {
             if ((*it)->getTag() != item->getTag()) continue;
@@ -37,7 +41,7 @@ bool PlayingScene::serveToMarkedCustomer(engine::Node* item, const std::function
             open.erase(it);
             served->removeFromParent();
             putAway();
-            bubble->setScale(1.0f);
+            bubble->setScale(kBubble);
             CheckPlayerStatus(open);
             return true;
         }
@@ -51,32 +55,27 @@ void PlayingScene::applyLayerToMarkedBases(const engine::Sprite* held, LayerKind
         if (isMarkedBase(pizza)) {
             const char* shape = pizza->getIsHeartType() ? "heart" : "round";
             const std::string folder = std::string("playing scene/pizza/") + shape + "/";
-            engine::Engine::get().audio().playEffect("sound/item catch.mp3");
+            playEffect("sound/item catch.mp3");
+            const kitchen::LayerRule& rule = kitchen::kLayers[static_cast<size_t>(kind)];
             engine::Ref<engine::Sprite> layer;
             if (kind == LayerKind::Topping) {
                 const int topping = orders::ingredientIndex(held->getName());
                 layer = kitchen::spriteFromFile(kitchen::numbered(folder + "layer/%d.png", topping + 1));
                 layer->setName(held->getName());
-                layer->setTag(1);
-                pizza->setIsContainedIngredient(true);
-            } else if (kind == LayerKind::Cheese) {
-                layer = kitchen::spriteFromFile(folder + "cheesLayer.png");
-                layer->setTag(2);
-                pizza->setIsContainedCheez(true);
             } else {
-                layer = kitchen::spriteFromFile(folder + "ketchupLayer.png");
-                layer->setTag(3);
-                pizza->setIsContainedKetchup(true);
-            }
-            const engine::Size base = pizza->getContentSize();
-            layer->setPosition(base.width / 2, base.height / 2);
-            // Ketchup under cheese under topping, whatever order they were put on in.
-            const int z = kind == LayerKind::Topping ? 3 : kind == LayerKind::Cheese ? 2 : 1;
-            if (kind != LayerKind::Topping) {
+                if (kind == LayerKind::Cheese)
+                    layer = kitchen::spriteFromFile(folder + "cheesLayer.png");
+                else
+                    layer = kitchen::spriteFromFile(folder + "ketchupLayer.png");
+                // Cheese and ketchup grow in; the topping is there at once.
                 layer->setScale(0);
                 layer->runAction(engine::scaleTo(0.3, 1.0f));
             }
-            pizza->addChild(layer, z);
+            layer->setTag(rule.tag);
+            (pizza->*rule.setHas)(true);
+            const engine::Size base = pizza->getContentSize();
+            layer->setPosition(base.width / 2, base.height / 2);
+            pizza->addChild(layer, rule.z);
         }
         restoreBaseScale(pizza);
     }
@@ -84,7 +83,7 @@ void PlayingScene::applyLayerToMarkedBases(const engine::Sprite* held, LayerKind
 
 void PlayingScene::resetBubbles() {
     for (int place = 1; place <= 3; ++place)
-        if (engine::Node* bubble = bubbleOf(place)) bubble->setScale(1.0f);
+        if (engine::Node* bubble = bubbleOf(place)) bubble->setScale(kBubble);
 }
 
 void PlayingScene::onTouchEnded(engine::Touch*) {
@@ -137,12 +136,13 @@ void PlayingScene::onTouchEnded(engine::Touch*) {
     if (draggedKetchupBrush) {
         applyLayerToMarkedBases(draggedKetchupBrush, LayerKind::Ketchup);
         // The brush is back in the bottle after every release, used or not.
-        if (engine::Node* brush = ingredients[orders::kKetchupIndex]->getChildByName("brush1")) brush->setVisible(true);
+        if (engine::Node* brush = ingredients[orders::kKetchupIndex]->getChildByName(names::kKetchupBrush))
+            brush->setVisible(true);
         dropHeldSprite(draggedKetchupBrush);
     }
 
     if (oven->getIsPart1Free() && oven->getIsPart2Free())
-        if (engine::Node* knob = oven->getChildByName("button")) knob->stopAllActions();
+        if (engine::Node* knob = oven->getChildByName(names::kOvenKnob)) knob->stopAllActions();
 
     resetBubbles();
 }

@@ -1,23 +1,23 @@
 // The move phase: held items follow the finger; the customer under a servable item and
 // the bases under a topping are marked by scale (read again at the end of the touch);
 // the oven takes finished raw pizzas and the dustbin takes anything, at once.
-#include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
+#include "game/common/Sounds.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenStations.h"
 #include "game/kitchen/PlayingScene.h"
+#include "game/layout/OrderIds.h"
 
 namespace game {
 
 using engine::Vec2;
+using namespace kitchen::marks;
+namespace names = kitchen::names;
 
 namespace {
 
-constexpr float kMarkedBubble = 1.2f;
-constexpr float kFrontBase = 1.0f, kFrontBaseMarked = 1.1f;
-constexpr float kBackBase = 0.9f, kBackBaseMarked = 1.0f;
-
 void play(const char* sound) {
-    engine::Engine::get().audio().playEffect(sound);
+    playEffect(sound);
 }
 
 void follow(engine::Node* item, Vec2 point) {
@@ -37,33 +37,36 @@ void PlayingScene::markCustomer(Vec2 point) {
         engine::Node* bubble = bubbleOf(place);
         if (!bubble) continue;
         if (place == under) {
-            // The beep sounds once, on entering.
-            if (bubble->getScale() == 1.0f) play("sound/multimedia_beep.mp3");
+            // The beep sounds once, on entering. A bubble still growing in ends its grow-in
+            // here, so that the mark is not overwritten by the next step of the grow-in.
+            if (bubble->getScale() != kMarkedBubble) {
+                play("sound/multimedia_beep.mp3");
+                bubble->stopAllActions();
+            }
             bubble->setScale(kMarkedBubble);
         } else {
-            bubble->setScale(1.0f);
+            bubble->setScale(kBubble);
         }
     }
 }
 
 bool PlayingScene::isOverDustbin(const engine::Node* item) const {
-    const engine::Node* cap = dustbin->getChildByName("dustBinCap");
+    const engine::Node* cap = dustbin->getChildByName(names::kDustbinCap);
     return cap && cap->getBoundingBox().containsPoint(kitchen::positionIn(item, dustbin));
 }
 
 void PlayingScene::throwAway() {
     play("sound/metal_bin_lid_close.mp3");
-    if (engine::Node* cap = dustbin->getChildByName("dustBinCap")) cap->runAction(animation("cap%d.png", 4, 0.1f));
+    if (engine::Node* cap = dustbin->getChildByName(names::kDustbinCap))
+        cap->runAction(animation("cap%d.png", layout::kDustbinCapFrames, 0.1f));
 }
 
 void PlayingScene::markBases(Vec2 heldPosition, LayerKind kind) {
     for (const engine::Ref<Pizza>& ref : pizzas) {
         Pizza* pizza = ref;
-        const bool has = kind == LayerKind::Topping  ? pizza->getIsContainedIngredient()
-                         : kind == LayerKind::Cheese ? pizza->getIsContainedCheez()
-                                                     : pizza->getIsContainedKetchup();
-        const bool back = pizza->getName() == "backPlatePizza";
-        const bool front = pizza->getName() == "frontPlatePizza";
+        const bool has = (pizza->*kitchen::kLayers[static_cast<size_t>(kind)].has)();
+        const bool back = pizza->getName() == names::kBackPlatePizza;
+        const bool front = pizza->getName() == names::kFrontPlatePizza;
         const bool under = !has && pizza->getBoundingBox().containsPoint(heldPosition);
         if (under) {
             // A base already marked keeps its mark and stays quiet.

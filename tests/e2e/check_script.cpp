@@ -102,6 +102,18 @@ std::optional<json> walk(const json& start, const std::string& path) {
     return *cur;
 }
 
+// FNV-1a, 64 bits, over every byte the driver printed, as 16 lower-case hex digits.
+std::string outputDigest(const std::string& out) {
+    unsigned long long h = 14695981039346656037ull;
+    for (unsigned char c : out) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", h);
+    return hex;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,7 +148,8 @@ int main(int argc, char** argv) {
     int outputs = 0, lineNo = 0;
     // "#fails TEXT": the driver must stop with a non-zero exit and TEXT on stderr.
     // "#twice": the script is run twice and both outputs must be byte-identical.
-    std::string mustFailWith;
+    // "#digest HEX": the whole output must hash to HEX (see outputDigest).
+    std::string mustFailWith, pinnedDigest;
     bool twice = false;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
@@ -147,6 +160,11 @@ int main(int argc, char** argv) {
         }
         if (line.rfind("#fails ", 0) == 0) {
             mustFailWith = line.substr(7);
+            commands += "\n";
+            continue;
+        }
+        if (line.rfind("#digest ", 0) == 0) {
+            pinnedDigest = words(line.substr(8)).empty() ? "" : words(line.substr(8))[0];
             commands += "\n";
             continue;
         }
@@ -353,6 +371,12 @@ int main(int argc, char** argv) {
             std::cerr << "asset problem reported: " << l << "\n";
             ++failures;
         }
+    if (!pinnedDigest.empty() && outputDigest(out) != pinnedDigest) {
+        std::cerr << script << ": the output's digest is " << outputDigest(out) << ", pinned " << pinnedDigest
+                  << ".\nThe game's observable behaviour changed. If the change is intended, review the new output ("
+                  << (work / "stdout.txt").string() << ") and pin the new digest in the script's #digest line.\n";
+        ++failures;
+    }
     if (failures) std::cerr << failures << " expectation(s) failed\n";
     return failures ? 1 : 0;
 }

@@ -14,8 +14,6 @@
 namespace kitchentest {
 namespace {
 
-constexpr std::array<float, 3> kStopX = {222.60818f, 452.0898f, 674.82214f};
-
 class CustomersTest : public KitchenTest {};
 
 TEST_F(CustomersTest, TheFirstThreeArriveAtHalfSecondSteps) {
@@ -35,7 +33,7 @@ TEST_F(CustomersTest, TheFirstThreeArriveAtHalfSecondSteps) {
             }
             if (grown[i] < 0 && bubble(place)->getScale() > 0) grown[i] = before;
             if (c->getLocalZOrder() == 1) {
-                EXPECT_FLOAT_EQ(c->getPositionX(), kStopX[i]) << "place " << place;
+                EXPECT_FLOAT_EQ(c->getPositionX(), static_cast<float>(layout::kCounterStopX[i])) << "place " << place;
             }
         }
     }
@@ -44,9 +42,11 @@ TEST_F(CustomersTest, TheFirstThreeArriveAtHalfSecondSteps) {
         const double due = 0.5 + (place - 1);
         EXPECT_NEAR(created[i], due, 1.0 / 60 + 1e-9) << "place " << place;
         EXPECT_GE(grown[i], created[i] + 1.0 - 1.0 / 60 - 1e-9) << "the bubble shows only after the 1 s walk";
-        EXPECT_TRUE(entryX[i] == -180.6724f || entryX[i] == 1054.4794f) << entryX[i];
+        EXPECT_TRUE(entryX[i] == static_cast<float>(layout::kEnterLeftX) ||
+                    entryX[i] == static_cast<float>(layout::kEnterRightX))
+            << entryX[i];
         EXPECT_EQ(customer(place)->getLocalZOrder(), 1);
-        EXPECT_FLOAT_EQ(bubble(place)->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(bubble(place)->getScale(), marks::kBubble);
     }
     EXPECT_EQ(sounds("sound/customer served - 3.mp3"), 3);
 }
@@ -78,38 +78,55 @@ TEST_F(CustomersTest, AnOrderHasOneToThreePoolItemsStackedInTheBubble) {
     }
 }
 
-TEST_F(CustomersTest, CustomersOfTheSameSecondLookAlikeAndEnterFromTheSameSide) {
-    start(1);
-    kitchen->createCustomer1();
-    kitchen->createCustomer2();
-    EXPECT_EQ(kitchen->customer1->getTexturePath(), kitchen->customer2->getTexturePath());
-    EXPECT_EQ(kitchen->customer1OrderItems.size(), kitchen->customer2OrderItems.size());
-    EXPECT_EQ(kitchen->customer1->getPositionX(), kitchen->customer2->getPositionX());
+// The kitchen's generator is seeded from the wall clock once, when the level is built; every
+// customer then draws on from it: the look, the two sad-face delays and the item count, in
+// that order, and the walk-in draws the side. Customers made within one second (here two in
+// the same frame, as when two orders are completed together) therefore differ as any two
+// customers do. The expected values come from the same POSIX generator.
+struct Draws {
+    long look, sadHidden, sadShown, count, side;
+};
+Draws nextDraws() {
+    Draws d{};
+    d.look = lrand48();
+    d.sadHidden = lrand48();
+    d.sadShown = lrand48();
+    d.count = lrand48();
+    d.side = lrand48();
+    return d;
 }
 
-// The kitchen's generator is re-seeded from the wall clock for every customer and then
-// drawn for the look, the two sad-face delays and the item count, in that order; the
-// walk-in draws the side. The expected values come from the same POSIX generator.
 class DrawOrderTest : public KitchenTest, public ::testing::WithParamInterface<long> {};
 
-TEST_P(DrawOrderTest, LookSadDelaysCountAndSideAreDrawnInThatOrder) {
+TEST_P(DrawOrderTest, CustomersDrawOnFromTheOneSeedTheLevelTookWhenItWasBuilt) {
     const long wall = GetParam();
+    world->wallStart = wall - static_cast<long>(world->engine.time());
     srand48(wall);
-    const long look = lrand48(), sadHidden = lrand48(), sadShown = lrand48(), count = lrand48(), side = lrand48();
-    const int character = 1 + static_cast<int>(look % 10);
-    const double d1 = 10 + static_cast<double>(sadHidden % 9), d2 = 10 + static_cast<double>(sadShown % 9);
+    for (int first = 0; first < 3; ++first)
+        nextDraws();  // the three first customers
+    const std::array<Draws, 2> expected = {nextDraws(), nextDraws()};
 
     start(1);
     waitForCustomers();
-    world->wallStart = wall - static_cast<long>(world->engine.time());
+    world->wallStart += 1000;  // the clock no longer matters
     kitchen->createCustomer1();
-    const std::string folder = "playing scene/characters/" + std::to_string(character) + "/";
-    EXPECT_EQ(kitchen->customer1->getTexturePath(), folder + "character" + std::to_string(character) + ".png");
-    EXPECT_EQ(orderItems(1).size(), static_cast<size_t>(1 + count % 3));
-    EXPECT_FLOAT_EQ(kitchen->customer1->getPositionX(), side % 2 == 0 ? -180.6724f : 1054.4794f);
+    kitchen->createCustomer2();
+    for (int place = 1; place <= 2; ++place) {
+        const Draws& d = expected[static_cast<size_t>(place - 1)];
+        const int character = 1 + static_cast<int>(d.look % 10);
+        const std::string folder = "playing scene/characters/" + std::to_string(character) + "/";
+        EXPECT_EQ(customer(place)->getTexturePath(), folder + "character" + std::to_string(character) + ".png")
+            << "place " << place;
+        EXPECT_EQ(orderItems(place).size(), static_cast<size_t>(1 + d.count % 3)) << "place " << place;
+        EXPECT_FLOAT_EQ(customer(place)->getPositionX(),
+                        static_cast<float>(d.side % 2 == 0 ? layout::kEnterLeftX : layout::kEnterRightX))
+            << "place " << place;
+    }
 
-    // The sad face is faded out for d1 seconds, then shown for d2.
-    const engine::Node* sad = kitchen->customer1->getChildByName("sad");
+    // The second customer's sad face is faded out for d1 seconds, then shown for d2.
+    const Draws& d = expected[1];
+    const double d1 = 10 + static_cast<double>(d.sadHidden % 9), d2 = 10 + static_cast<double>(d.sadShown % 9);
+    const engine::Node* sad = kitchen->customer2->getChildByName(names::kSadFace);
     wait(d1 - 0.1);
     EXPECT_EQ(sad->getOpacity(), 0);
     wait(0.2);

@@ -16,7 +16,7 @@ constexpr const char* kBeep = "sound/multimedia_beep.mp3";
 
 class DragTest : public KitchenTest {
 protected:
-    Vec2 dustbinFinger() const { return fingerFor(centre(kitchen->dustbin->getChildByName("dustBinCap"))); }
+    Vec2 dustbinFinger() const { return fingerFor(centre(kitchen->dustbin->getChildByName(names::kDustbinCap))); }
     // A point over no customer, no bubble and no station.
     static constexpr Vec2 kNowhere{480, 600};
 };
@@ -28,15 +28,15 @@ TEST_F(DragTest, AHeldGlassMarksTheBubbleUnderTheFingerAndBeepsOnEntering) {
     down(centre(glass));
     move(bubbleCentre(2));
     move(bubbleCentre(2) + Vec2(1, 1));
-    EXPECT_FLOAT_EQ(bubble(2)->getScale(), 1.2f);
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kMarkedBubble);
     EXPECT_EQ(sounds(kBeep), 1);
     move(bubbleCentre(3));
-    EXPECT_FLOAT_EQ(bubble(3)->getScale(), 1.2f);
-    EXPECT_FLOAT_EQ(bubble(2)->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(bubble(3)->getScale(), marks::kMarkedBubble);
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kBubble);
     EXPECT_EQ(sounds(kBeep), 2);
     move(kNowhere);
     for (int place = 1; place <= 3; ++place)
-        EXPECT_FLOAT_EQ(bubble(place)->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(bubble(place)->getScale(), marks::kBubble);
     EXPECT_EQ(glass->getPosition(), Vec2(kNowhere.x, kNowhere.y + 15));
     up(kNowhere);
 }
@@ -70,7 +70,7 @@ TEST_P(DustbinTest, AnItemOverTheDustbinIsThrownAwayBeforeTheFingerLifts) {
     start(1);
     engine::Node* item = GetParam().hold(*this);
     ASSERT_NE(item, nullptr);
-    engine::Node* cap = kitchen->dustbin->getChildByName("dustBinCap");
+    engine::Node* cap = kitchen->dustbin->getChildByName(names::kDustbinCap);
     down(centre(item));
     move(dustbinFinger());
     EXPECT_EQ(sounds("sound/metal_bin_lid_close.mp3"), 1);
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   game::JuiceGlass* g = kt.kitchen->orangeJuiceGlass;
                                   EXPECT_FALSE(g->getIsFilled());
                                   EXPECT_FALSE(g->isFillStarted);
-                                  EXPECT_FALSE(g->getChildByName("fillingAnim")->isVisible());
-                                  EXPECT_EQ(g->getPosition(), Vec2(92.2505f, 167.88837f));
+                                  EXPECT_FALSE(g->getChildByName(names::kGlassFill)->isVisible());
+                                  EXPECT_EQ(g->getPosition(), game::kitchen::at(layout::kGlasses[1]));
                                   kt.tap(KitchenTest::centre(kt.kitchen->orangeJuiceButton));
                                   EXPECT_TRUE(g->isFillStarted) << "its button fills it again at once";
                               }},
@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               [](KitchenTest& kt) {
                                   EXPECT_FALSE(kt.kitchen->friesPack1->isVisible());
-                                  EXPECT_EQ(kt.kitchen->friesPack1->getPosition(), Vec2(232.608f, 123.84567f));
+                                  EXPECT_EQ(kt.kitchen->friesPack1->getPosition(),
+                                            game::kitchen::at(layout::kFriesPacks[0]));
                                   kt.tap(KitchenTest::centre(kt.kitchen->grill));
                                   EXPECT_EQ(kt.sounds("sound/burning item.mp3"), 2) << "its place cooks again";
                               }},
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   ASSERT_EQ(kt.kitchen->pizzas.size(), 1u);
                                   EXPECT_FALSE(kt.kitchen->pizzas.front()->getIsBaked());
                                   EXPECT_TRUE(kt.kitchen->oven->getIsPart1Free());
-                                  EXPECT_TRUE(kt.ovenPart("mirror1")->isVisible());
+                                  EXPECT_TRUE(kt.ovenPart(names::kMirror1)->isVisible());
                                   EXPECT_FALSE(kt.kitchen->heartPlate1->getIsEmpty())
                                       << "a baked pizza leaves the plates alone";
                               }}),
@@ -138,7 +139,7 @@ TEST_P(OvenIntakeTest, ARawPizzaLackingALayerPassesOverTheOven) {
     EXPECT_EQ(kitchen->draggedPizza, pizza);
     EXPECT_TRUE(kitchen->oven->getIsPart1Free());
     up(fingerFor(centre(kitchen->oven)));
-    EXPECT_EQ(pizza->getPosition(), Vec2(351.22485f, 139.82599f));
+    EXPECT_EQ(pizza->getPosition(), game::kitchen::at(layout::kFrontRoundSpot));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, OvenIntakeTest, ::testing::Values("ketchup", "cheez", "leave"),
@@ -154,23 +155,23 @@ TEST_F(DragTest, HeldToppingsMarkEachBaseUnderThemThatLacksTheirLayer) {
 
     down(centre(tray("chicken")));
     move(fingerFor(centre(front)));
-    EXPECT_FLOAT_EQ(front->getScale(), 1.0f) << "a base with a topping is not marked by another";
+    EXPECT_FLOAT_EQ(front->getScale(), marks::kFrontBase) << "a base with a topping is not marked by another";
     move(fingerFor(centre(back)));
-    EXPECT_FLOAT_EQ(back->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(back->getScale(), marks::kBackBaseMarked);
     EXPECT_EQ(sounds(kBeep), beeps + 1);
     move(fingerFor(centre(back)) + Vec2(1, 0));
     EXPECT_EQ(sounds(kBeep), beeps + 1) << "a marked base stays quiet";
     move(kNowhere);
-    EXPECT_FLOAT_EQ(back->getScale(), 0.9f);
+    EXPECT_FLOAT_EQ(back->getScale(), marks::kBackBase);
     up(kNowhere);
 
     // Cheese marks the topped base, silently.
     down(centre(tray("cheez")));
     move(fingerFor(centre(front)));
-    EXPECT_FLOAT_EQ(front->getScale(), 1.1f);
+    EXPECT_FLOAT_EQ(front->getScale(), marks::kFrontBaseMarked);
     EXPECT_EQ(sounds(kBeep), beeps + 1);
     up(fingerFor(centre(front)));
-    EXPECT_FLOAT_EQ(front->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(front->getScale(), marks::kFrontBase);
     EXPECT_TRUE(front->getIsContainedCheez());
     EXPECT_FALSE(back->getIsContainedCheez());
 }

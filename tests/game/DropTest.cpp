@@ -47,8 +47,8 @@ TEST_P(GlassServeTest, TheOrangeGlassServesTheFirstMatchingOrderItemOfTheMarkedC
     EXPECT_EQ(tags(orderItems(2)), c.left);
     EXPECT_EQ(world->audio.countPrefix("sound/child/"), c.served ? 1 : 0);
     EXPECT_EQ(kitchen->draggedGlass, nullptr);
-    EXPECT_FLOAT_EQ(bubble(2)->getScale(), 1.0f);
-    EXPECT_EQ(glass->getPosition(), Vec2(92.2505f, 167.88837f));
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kBubble);
+    EXPECT_EQ(glass->getPosition(), game::kitchen::at(layout::kGlasses[1]));
     EXPECT_EQ(glass->getIsFilled(), !c.served);
     EXPECT_EQ(glass->isFillStarted, !c.served);
     EXPECT_TRUE(std::any_of(world->log.begin(), world->log.end(),
@@ -66,6 +66,41 @@ INSTANTIATE_TEST_SUITE_P(Orders, GlassServeTest,
 
 class DropTest : public KitchenTest {};
 
+// A customer's bubble grows in for half a second after the arrival; an item dropped on it
+// meanwhile is served exactly as one dropped after the grow-in. Between the last move and
+// the release a frame runs, as it does under a finger.
+class GrowInDropTest : public KitchenTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(GrowInDropTest, ADeliveryDuringTheBubblesGrowInIsServedLikeALaterOne) {
+    start(1);
+    tap(centre(kitchen->grill));  // fries for the second customer
+    for (int i = 0; i < 600 && !(customer(2) && customer(2)->getLocalZOrder() == 1); ++i)
+        frames(1);
+    ASSERT_EQ(customer(2)->getLocalZOrder(), 1) << "the second customer never arrived";
+    wait(GetParam());
+    ASSERT_TRUE(kitchen->friesPack1->isVisible());
+    setOrder(2, {layout::kFries, layout::kOrangeJuice});
+    const int beeps = sounds("sound/multimedia_beep.mp3");
+
+    down(centre(kitchen->friesPack1));
+    move(fingerFor(bubbleCentre(2)));
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kMarkedBubble);
+    frames(1);
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kMarkedBubble) << "the grow-in must not undo the mark";
+    up(fingerFor(bubbleCentre(2)));
+
+    EXPECT_EQ(tags(orderItems(2)), std::vector<int>{layout::kOrangeJuice});
+    EXPECT_EQ(sounds("sound/multimedia_beep.mp3"), beeps + 1);
+    EXPECT_EQ(world->audio.countPrefix("sound/child/"), 1);
+    EXPECT_FALSE(kitchen->friesPack1->isVisible());
+    EXPECT_EQ(kitchen->friesPack1->getPosition(), game::kitchen::at(layout::kFriesPacks[0]));
+    wait(1);
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kBubble) << "the bubble rests at its own size";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterArrival, GrowInDropTest, ::testing::Values(0.05, 0.2, 0.4, 1.5),
+                         [](const auto& tc) { return std::to_string(static_cast<int>(tc.param * 100)) + "cs"; });
+
 TEST_F(DropTest, AServedBakedPizzaFreesAndClosesItsOvenPlace) {
     start(1);
     game::Pizza* pizza = bakedPizza(false, "chicken");
@@ -75,7 +110,7 @@ TEST_F(DropTest, AServedBakedPizzaFreesAndClosesItsOvenPlace) {
     EXPECT_EQ(tags(orderItems(1)), std::vector<int>{14});
     EXPECT_TRUE(kitchen->pizzas.empty());
     EXPECT_TRUE(kitchen->oven->getIsPart1Free());
-    EXPECT_TRUE(ovenPart("mirror1")->isVisible());
+    EXPECT_TRUE(ovenPart(names::kMirror1)->isVisible());
     EXPECT_EQ(kitchen->draggedPizza, nullptr);
 
     game::Pizza* next = rawPizza(false, "leave");
@@ -95,7 +130,7 @@ TEST_F(DropTest, ABakedPizzaReleasedElsewhereGoesBackIntoItsPlaceWithTheDoorOpen
     EXPECT_EQ(pizza->getPosition(), spot);
     EXPECT_FALSE(pizza->getIsBaking());
     EXPECT_FALSE(kitchen->oven->getIsPart1Free());
-    EXPECT_FALSE(ovenPart("mirror1")->isVisible());
+    EXPECT_FALSE(ovenPart(names::kMirror1)->isVisible());
     down(centre(pizza));
     EXPECT_EQ(kitchen->draggedPizza, pizza) << "it can be picked up again at once";
     up(kNowhere);
@@ -107,8 +142,8 @@ TEST_F(DropTest, ARawBaseComesBackToItsOwnPlateSpot) {
     game::Pizza* back = makeBase(true);
     ASSERT_TRUE(back->isOnBackPlate);
     drag(centre(back), kNowhere);
-    EXPECT_EQ(back->getPosition(), Vec2(478.4646f, 231.67493f));
-    EXPECT_FLOAT_EQ(back->getScale(), 0.9f);
+    EXPECT_EQ(back->getPosition(), game::kitchen::at(layout::kBackHeartSpot));
+    EXPECT_FLOAT_EQ(back->getScale(), marks::kBackBase);
 }
 
 TEST_F(DropTest, AServedFriesPackHidesAtHomeAndAnUnservedOneStaysShown) {
@@ -119,10 +154,10 @@ TEST_F(DropTest, AServedFriesPackHidesAtHomeAndAnUnservedOneStaysShown) {
     setOrder(2, {1});
     drag(centre(kitchen->friesPack1), bubbleCentre(2));
     EXPECT_TRUE(kitchen->friesPack1->isVisible());
-    EXPECT_EQ(kitchen->friesPack1->getPosition(), Vec2(232.608f, 123.84567f));
+    EXPECT_EQ(kitchen->friesPack1->getPosition(), game::kitchen::at(layout::kFriesPacks[0]));
     drag(centre(kitchen->friesPack1), bubbleCentre(1));
     EXPECT_FALSE(kitchen->friesPack1->isVisible());
-    EXPECT_EQ(kitchen->friesPack1->getPosition(), Vec2(232.608f, 123.84567f));
+    EXPECT_EQ(kitchen->friesPack1->getPosition(), game::kitchen::at(layout::kFriesPacks[0]));
     EXPECT_EQ(tags(orderItems(1)), std::vector<int>{2});
 }
 
@@ -133,7 +168,7 @@ TEST_F(DropTest, LayersStackKetchupUnderCheeseUnderToppingWhateverTheOrder) {
     spread("cheez", back);
     spread("leave", back);
     spread("ketchup", back);
-    EXPECT_FLOAT_EQ(back->getScale(), 0.9f) << "a marked back base is set back to its scale";
+    EXPECT_FLOAT_EQ(back->getScale(), marks::kBackBase) << "a marked back base is set back to its scale";
     EXPECT_EQ(sounds("sound/item catch.mp3"), 3);
     wait(0.35);
     std::vector<int> drawn;
@@ -146,7 +181,7 @@ TEST_F(DropTest, LayersStackKetchupUnderCheeseUnderToppingWhateverTheOrder) {
     EXPECT_EQ(topping->getPosition(), Vec2(back->getContentSize().width / 2, back->getContentSize().height / 2));
     EXPECT_FLOAT_EQ(back->getChildByTag(2)->getScale(), 1.0f);
     EXPECT_TRUE(back->getIsContainedCheez() && back->getIsContainedIngredient() && back->getIsContainedKetchup());
-    EXPECT_TRUE(tray("ketchup")->getChildByName("brush1")->isVisible());
+    EXPECT_TRUE(tray("ketchup")->getChildByName(names::kKetchupBrush)->isVisible());
 }
 
 TEST_F(DropTest, AToppingDroppedOnNoBaseIsSimplyGone) {
@@ -175,7 +210,7 @@ TEST_F(DropTest, ACancelledTouchLeavesItsItemForTheNextTouch) {
     EXPECT_EQ(glass->getPosition(), Vec2(kNowhere.x, kNowhere.y + 5)) << "it jumps to the new finger";
     up(kNowhere);
     EXPECT_EQ(kitchen->draggedGlass, nullptr);
-    EXPECT_EQ(glass->getPosition(), Vec2(92.2505f, 167.88837f));
+    EXPECT_EQ(glass->getPosition(), game::kitchen::at(layout::kGlasses[1]));
     EXPECT_TRUE(glass->getIsFilled());
 }
 
@@ -189,9 +224,9 @@ TEST_F(DropTest, LiftingAnotherGlassAfterACancelledTouchSendsTheFirstHome) {
     cancel(kNowhere);
     down(s);
     EXPECT_EQ(kitchen->draggedGlass, strawberry);
-    EXPECT_EQ(orange->getPosition(), Vec2(92.2505f, 167.88837f));
+    EXPECT_EQ(orange->getPosition(), game::kitchen::at(layout::kGlasses[1]));
     up(s);
-    EXPECT_EQ(strawberry->getPosition(), Vec2(145.0f, 167.88837f));
+    EXPECT_EQ(strawberry->getPosition(), game::kitchen::at(layout::kGlasses[2]));
 }
 
 }  // namespace

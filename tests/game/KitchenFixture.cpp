@@ -156,12 +156,12 @@ Vec2 KitchenTest::centre(const engine::Node* node) {
 }
 
 engine::Sprite* KitchenTest::customer(int place) const {
-    return place == 1 ? kitchen->customer1 : place == 2 ? kitchen->customer2 : kitchen->customer3;
+    return kitchen->customerAt(place);
 }
 
 engine::Node* KitchenTest::bubble(int place) const {
     engine::Sprite* c = customer(place);
-    return c ? c->getChildByName("grid") : nullptr;
+    return c ? c->getChildByName(names::kBubble) : nullptr;
 }
 
 Vec2 KitchenTest::bubbleCentre(int place) const {
@@ -169,9 +169,7 @@ Vec2 KitchenTest::bubbleCentre(int place) const {
 }
 
 game::PlayingScene::SpriteArray& KitchenTest::orderItems(int place) const {
-    return place == 1   ? kitchen->customer1OrderItems
-           : place == 2 ? kitchen->customer2OrderItems
-                        : kitchen->customer3OrderItems;
+    return kitchen->orderItemsAt(place);
 }
 
 engine::Sprite* KitchenTest::tray(const std::string& name) const {
@@ -242,14 +240,9 @@ game::Pizza* KitchenTest::bakedPizza(bool heart, const std::string& topping) {
 }
 
 game::JuiceGlass* KitchenTest::fullGlass(int k) {
-    engine::Sprite* button = k == 1   ? kitchen->bananaJuiceButton
-                             : k == 2 ? kitchen->orangeJuiceButton
-                                      : kitchen->strawberryJuiceButton;
-    tap(centre(button));
+    tap(centre(kitchen->juiceButtonAt(k)));
     wait(3.5);
-    game::JuiceGlass* glass = k == 1   ? kitchen->bananaJuiceGlass
-                              : k == 2 ? kitchen->orangeJuiceGlass
-                                       : kitchen->strawberryJuiceGlass;
+    game::JuiceGlass* glass = kitchen->glassAt(k);
     EXPECT_TRUE(glass->getIsFilled());
     return glass;
 }

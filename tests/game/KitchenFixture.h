@@ -12,10 +12,19 @@
 #include "engine/service/AudioService.h"
 #include "engine/service/SqliteStore.h"
 #include "game/host/HeadlessHost.h"
+#include "game/kitchen/KitchenNames.h"
+#include "game/kitchen/KitchenNodes.h"
 #include "game/kitchen/PlayingScene.h"
+#include "game/layout/CustomerLayout.h"
+#include "game/layout/KitchenLayout.h"
+#include "game/layout/OrderIds.h"
 #include "game/levels/LevelInfo.h"
 
 namespace kitchentest {
+
+namespace names = game::kitchen::names;
+namespace marks = game::kitchen::marks;
+namespace layout = game::layout;
 
 // Keeps every effect the game plays, in order, and the two volumes.
 class RecordingAudio : public engine::AudioService {

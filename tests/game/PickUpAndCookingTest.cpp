@@ -1,6 +1,7 @@
 // The began phase (station buttons and lifting) and the timed processes it starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -12,13 +13,15 @@ namespace {
 
 using engine::Vec2;
 
+constexpr Vec2 kNowhere{480, 600};
+
 class PickUpTest : public KitchenTest {
 protected:
     bool nothingHeld() const {
         return !kitchen->draggedTopping && !kitchen->draggedCheese && !kitchen->draggedKetchupBrush &&
                !kitchen->draggedFries && !kitchen->draggedGlass && !kitchen->draggedPizza;
     }
-    engine::Node* smoke() const { return kitchen->grill->getChildByName("whiteSmokeAnim"); }
+    engine::Node* smoke() const { return kitchen->grill->getChildByName(names::kGrillSmoke); }
 };
 
 TEST_F(PickUpTest, ATouchOnNothingChangesNothingAndIsClaimed) {
@@ -44,17 +47,13 @@ class JuiceButtonTest : public PickUpTest, public ::testing::WithParamInterface<
 TEST_P(JuiceButtonTest, AButtonFillsItsGlassInThreePointFourSeconds) {
     const JuiceCase& c = GetParam();
     start(c.level);
-    engine::Sprite* button = c.glass == 1   ? kitchen->bananaJuiceButton
-                             : c.glass == 2 ? kitchen->orangeJuiceButton
-                                            : kitchen->strawberryJuiceButton;
-    game::JuiceGlass* glass = c.glass == 1   ? kitchen->bananaJuiceGlass
-                              : c.glass == 2 ? kitchen->orangeJuiceGlass
-                                             : kitchen->strawberryJuiceGlass;
+    engine::Sprite* button = kitchen->juiceButtonAt(c.glass);
+    game::JuiceGlass* glass = kitchen->glassAt(c.glass);
     tap(centre(button));
     EXPECT_EQ(glass->isFillStarted, c.fills);
     EXPECT_EQ(sounds("sound/pour_water_into_glass.mp3"), c.fills ? 1 : 0);
     if (!c.fills) return;
-    EXPECT_TRUE(glass->getChildByName("fillingAnim")->isVisible());
+    EXPECT_TRUE(glass->getChildByName(names::kGlassFill)->isVisible());
 
     // While filling: the glass stays put and the button does nothing.
     tap(centre(glass));
@@ -68,9 +67,7 @@ TEST_P(JuiceButtonTest, AButtonFillsItsGlassInThreePointFourSeconds) {
     EXPECT_TRUE(glass->getIsFilled());
     EXPECT_TRUE(glass->getCanDrag());
     EXPECT_EQ(sounds("sound/right item served.wav"), 1);
-    engine::Sprite* lamp = c.glass == 1   ? kitchen->bananaJuiceLight
-                           : c.glass == 2 ? kitchen->orangeJuiceLight
-                                          : kitchen->strawberryJuiceLight;
+    engine::Sprite* lamp = kitchen->juiceLightAt(c.glass);
     EXPECT_EQ(lamp->getOpacity(), 255);
     wait(1.6);
     EXPECT_EQ(lamp->getOpacity(), 0) << "the lamp ends dark";
@@ -107,12 +104,14 @@ TEST_F(PickUpTest, TheGrillCooksEachFreeUnlockedPlaceInTurn) {
     wait(0.1);
     EXPECT_TRUE(kitchen->friesPack1->isVisible());
     EXPECT_FALSE(smoke()->isVisible());
-    auto* basket = dynamic_cast<engine::Sprite*>(kitchen->grill->getChildByName("cookingFries"));
+    auto* basket = dynamic_cast<engine::Sprite*>(kitchen->grill->getChildByName(names::kFriesBasket));
     EXPECT_EQ(basket->getTexturePath(), "playing scene/fries/cookFries.png");
 
     tap(grill);
+    EXPECT_EQ(basket->getTexturePath(), "playing scene/fries/fries.png") << "every batch starts raw";
     wait(1.6);
     EXPECT_TRUE(kitchen->friesPack2->isVisible());
+    EXPECT_EQ(basket->getTexturePath(), "playing scene/fries/cookFries.png");
 
     // Place 3 is locked: the press is only a sound.
     tap(grill);
@@ -147,14 +146,16 @@ TEST_P(BreadTest, BasesGoOnTheFrontPlateThenTheOpenBackPlate) {
     const size_t expected = c.backPlateOpen ? 2 : 1;
     ASSERT_EQ(kitchen->pizzas.size(), expected);
     EXPECT_EQ(sounds("sound/shelf btn.mp3"), static_cast<int>(expected));
-    const Vec2 frontSpot = c.heart ? Vec2(483.83942f, 133.83586f) : Vec2(351.22485f, 139.82599f);
-    const Vec2 backSpot = c.heart ? Vec2(478.4646f, 231.67493f) : Vec2(361.349f, 231.67493f);
+    const Vec2 frontSpot =
+        c.heart ? game::kitchen::at(layout::kFrontHeartSpot) : game::kitchen::at(layout::kFrontRoundSpot);
+    const Vec2 backSpot =
+        c.heart ? game::kitchen::at(layout::kBackHeartSpot) : game::kitchen::at(layout::kBackRoundSpot);
     for (size_t i = 0; i < expected; ++i) {
         const game::Pizza* p = kitchen->pizzas[i];
         const bool back = i == 1;
-        EXPECT_EQ(p->getName(), back ? "backPlatePizza" : "frontPlatePizza");
+        EXPECT_EQ(p->getName(), back ? names::kBackPlatePizza : names::kFrontPlatePizza);
         EXPECT_EQ(p->getPosition(), back ? backSpot : frontSpot);
-        EXPECT_FLOAT_EQ(p->getScale(), back ? 0.9f : 1.0f);
+        EXPECT_FLOAT_EQ(p->getScale(), back ? marks::kBackBase : marks::kFrontBase);
         EXPECT_EQ(p->getIsHeartType(), c.heart);
         EXPECT_EQ(p->getIsRoundType(), !c.heart);
         EXPECT_EQ(p->isOnBackPlate, back);
@@ -202,7 +203,7 @@ TEST_P(TrayTest, AVisibleTrayItemGivesANewHeldSprite) {
     EXPECT_EQ(held->getPosition(), Vec2(p.x, p.y + 15));
     EXPECT_EQ(sounds("sound/salad btn.mp3"), 1);
     EXPECT_TRUE(tray(c.name)->isVisible()) << "the tray is never used up";
-    engine::Node* brush = tray("ketchup")->getChildByName("brush1");
+    engine::Node* brush = tray("ketchup")->getChildByName(names::kKetchupBrush);
     EXPECT_EQ(brush->isVisible(), std::string(c.name) != "ketchup") << "the brush leaves the bottle";
     up(p);
     EXPECT_TRUE(nothingHeld());
@@ -216,6 +217,67 @@ INSTANTIATE_TEST_SUITE_P(Items, TrayTest,
                                            TrayCase{"ketchup", "playing scene/tray items/ketchup/brush1.png"},
                                            TrayCase{"amla", nullptr}),
                          [](const auto& tc) { return std::string(tc.param.name); });
+
+// Where neighbouring tray pictures overlap, one touch takes one item, the one drawn on top
+// (the later of the two), with one pick sound.
+TEST_F(PickUpTest, ATouchWhereTwoTrayPicturesOverlapTakesTheUpperOneOnly) {
+    start(40);  // every topping open
+    int overlaps = 0;
+    for (size_t lower = 0; lower < kitchen->ingredients.size(); ++lower) {
+        for (size_t upper = lower + 1; upper < kitchen->ingredients.size(); ++upper) {
+            const engine::Rect a = kitchen->ingredients[lower]->getBoundingBox();
+            const engine::Rect b = kitchen->ingredients[upper]->getBoundingBox();
+            const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+            const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+            if (x0 >= x1 || y0 >= y1) continue;
+            ++overlaps;
+            const Vec2 p((x0 + x1) / 2, (y0 + y1) / 2);
+            // The topmost picture there: the last one added that holds the point.
+            std::string upperName;
+            for (const auto& item : kitchen->ingredients)
+                if (item->getBoundingBox().containsPoint(p)) upperName = item->getName();
+            const int picks = sounds("sound/salad btn.mp3");
+            down(p);
+            EXPECT_EQ(sounds("sound/salad btn.mp3"), picks + 1)
+                << kitchen->ingredients[lower]->getName() << " under " << upperName;
+            engine::Sprite* held = kitchen->draggedTopping  ? kitchen->draggedTopping
+                                   : kitchen->draggedCheese ? kitchen->draggedCheese
+                                                            : kitchen->draggedKetchupBrush;
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(held->getName(), upperName);
+            const int heldCount = (kitchen->draggedTopping ? 1 : 0) + (kitchen->draggedCheese ? 1 : 0) +
+                                  (kitchen->draggedKetchupBrush ? 1 : 0);
+            EXPECT_EQ(heldCount, 1) << "one touch, one item";
+            up(kNowhere);
+        }
+    }
+    EXPECT_GT(overlaps, 0) << "no two tray pictures overlap: the case is gone";
+}
+
+// The oven's lamp and its ready text are dark from the first frame, flash when a bake
+// finishes and end dark.
+class OvenSignalTest : public PickUpTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OvenSignalTest, IsDarkUntilABakeFinishesThenFlashesAndEndsDark) {
+    start(1);
+    engine::Node* signal = ovenPart(GetParam());
+    EXPECT_EQ(signal->getOpacity(), 0) << "dark on the first frame";
+    game::Pizza* pizza = rawPizza(false, "leave");
+    dragIntoOven(pizza);
+    wait(2.9);
+    EXPECT_EQ(signal->getOpacity(), 0) << "dark while baking";
+    bool lit = false;
+    for (int i = 0; i < 100; ++i) {
+        frames(1);
+        lit = lit || signal->getOpacity() == 255;
+    }
+    EXPECT_TRUE(pizza->getIsBaked());
+    EXPECT_TRUE(lit);
+    EXPECT_EQ(signal->getOpacity(), 0) << "dark after the flashes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, OvenSignalTest, ::testing::Values(names::kOvenLamp, names::kReadyText),
+                         [](const auto& tc) { return std::string(tc.param); });
 
 struct BakeCase {
     int level;
@@ -238,8 +300,8 @@ TEST_P(BakeTest, ABakedPizzaIsLiftedThroughItsOpenDoorWithItsOrderId) {
     dragIntoOven(pizza);
     ASSERT_TRUE(pizza->getIsBaking());
     EXPECT_EQ(pizza->getParent(), kitchen->oven);
-    EXPECT_EQ(pizza->getPosition(), Vec2(103.7171f, 187.24232f));
-    EXPECT_TRUE(ovenPart("ovenLight1")->isVisible());
+    EXPECT_EQ(pizza->getPosition(), game::kitchen::at(layout::kOvenSpots[0]));
+    EXPECT_TRUE(ovenPart(names::kOvenLight1)->isVisible());
 
     // Baking, door shown: not to be lifted.
     const Vec2 inOven = centre(pizza);
@@ -253,9 +315,9 @@ TEST_P(BakeTest, ABakedPizzaIsLiftedThroughItsOpenDoorWithItsOrderId) {
     EXPECT_EQ(pizza->getTexturePath(), c.baked);
     for (int tag = 1; tag <= 3; ++tag)
         EXPECT_FALSE(pizza->getChildByTag(tag)->isVisible()) << "layer " << tag;
-    EXPECT_FALSE(ovenPart("mirror1")->isVisible());
-    EXPECT_FALSE(ovenPart("ovenLight1")->isVisible());
-    EXPECT_EQ(ovenPart("button")->getNumberOfRunningActions(), 0);
+    EXPECT_FALSE(ovenPart(names::kMirror1)->isVisible());
+    EXPECT_FALSE(ovenPart(names::kOvenLight1)->isVisible());
+    EXPECT_EQ(ovenPart(names::kOvenKnob)->getNumberOfRunningActions(), 0);
 
     const int picks = sounds("sound/cooking food pick.mp3");
     down(inOven);
@@ -275,13 +337,13 @@ INSTANTIATE_TEST_SUITE_P(Pizzas, BakeTest,
                              return std::string(tc.param.heart ? "Heart" : "Round") + tc.param.topping;
                          });
 
-TEST_F(PickUpTest, TheOvenFillsPlaceOneFirstAndTheKnobStopsAtEveryFinishedBake) {
+TEST_F(PickUpTest, TheOvenFillsPlaceOneFirstAndTheKnobTurnsWhileAnyPlaceBakes) {
     start(21);  // both back plates open
     game::Pizza* first = rawPizza(false, "leave");
     dragIntoOven(first);
     ASSERT_TRUE(first->isInOvenPart1);
     EXPECT_TRUE(kitchen->roundPlate1->getIsEmpty()) << "the plate is free at once";
-    EXPECT_GT(ovenPart("button")->getNumberOfRunningActions(), 0);
+    EXPECT_GT(ovenPart(names::kOvenKnob)->getNumberOfRunningActions(), 0);
 
     wait(1.0);
     game::Pizza* second = rawPizza(false, "chicken");
@@ -297,15 +359,18 @@ TEST_F(PickUpTest, TheOvenFillsPlaceOneFirstAndTheKnobStopsAtEveryFinishedBake) 
     EXPECT_EQ(kitchen->draggedPizza, third);
     EXPECT_FALSE(third->getIsBaking());
     up(fingerFor(centre(kitchen->oven)));
-    EXPECT_EQ(third->getPosition(), Vec2(483.83942f, 133.83586f));
+    EXPECT_EQ(third->getPosition(), game::kitchen::at(layout::kFrontHeartSpot));
 
     wait(2.1);  // the first is done, the second bakes on
     EXPECT_TRUE(first->getIsBaked());
     EXPECT_TRUE(second->getIsBaking());
-    EXPECT_EQ(ovenPart("button")->getNumberOfRunningActions(), 0);
+    EXPECT_GT(ovenPart(names::kOvenKnob)->getNumberOfRunningActions(), 0) << "the second still bakes";
+    wait(1.0);
+    EXPECT_TRUE(second->getIsBaked());
+    EXPECT_EQ(ovenPart(names::kOvenKnob)->getNumberOfRunningActions(), 0);
 
     // The first is thrown away: place 1 is free again and takes the next pizza.
-    drag(centre(first), fingerFor(centre(kitchen->dustbin->getChildByName("dustBinCap"))));
+    drag(centre(first), fingerFor(centre(kitchen->dustbin->getChildByName(names::kDustbinCap))));
     ASSERT_TRUE(kitchen->oven->getIsPart1Free());
     dragIntoOven(third);
     EXPECT_TRUE(third->isInOvenPart1);

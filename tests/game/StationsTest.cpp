@@ -53,7 +53,7 @@ TEST_P(UnlockTest, TheLevelRecordOpensItsStations) {
     EXPECT_EQ(kitchen->heartPlate2->isVisible(), c.heartPlate2);
     EXPECT_EQ(kitchen->friesLock2->isVisible(), c.friesLock2);
     EXPECT_EQ(kitchen->friesLock3->isVisible(), c.friesLock3);
-    EXPECT_EQ(kitchen->bananaJuiceButton->getChildByName("bananaJuiceLock")->isVisible(), c.bananaLock);
+    EXPECT_EQ(kitchen->bananaJuiceButton->getChildByName(names::kBananaJuiceLock)->isVisible(), c.bananaLock);
     EXPECT_TRUE(kitchen->bananaJuiceGlass->isVisible()) << "the banana glass is placed even while locked";
 }
 

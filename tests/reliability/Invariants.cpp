@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "game/kitchen/KitchenNames.h"
+
 namespace reliability {
 
 namespace {
@@ -234,7 +236,8 @@ void InvariantChecker::checkKitchen(const Json& state, const Tree* tree, std::ve
 
     // The ketchup brush is out of its bottle exactly while it is held.
     if (tree && s.contains("ingredients") && s["ingredients"].size() == 12 && isNodeId(s["ingredients"][11])) {
-        if (const Json* brush = tree->childNamed(s["ingredients"][11].get<int64_t>(), "brush1")) {
+        if (const Json* brush =
+                tree->childNamed(s["ingredients"][11].get<int64_t>(), game::kitchen::names::kKetchupBrush)) {
             const bool inBottle = (*brush)["visible"].get<bool>();
             const bool held = !s["draggedKetchupBrush"].is_null();
             if (inBottle == held)
@@ -293,8 +296,11 @@ void InvariantChecker::checkKitchenTree(const Json& state, const Tree& tree, std
         const std::string customer = "customer" + std::to_string(k);
         const std::string items = customer + "OrderItems";
         const auto id = idAt(s, customer.c_str());
-        const Json* grid = id ? tree.childNamed(*id, "grid") : nullptr;
-        if (grid && number(*grid, "scaleX") == 1.2 && number(*grid, "scaleY") == 1.2) ++marked;
+        const Json* grid = id ? tree.childNamed(*id, game::kitchen::names::kBubble) : nullptr;
+        const auto isMarked = [&](const char* axis) {
+            return static_cast<float>(number(*grid, axis)) == game::kitchen::marks::kMarkedBubble;
+        };
+        if (grid && isMarked("scaleX") && isMarked("scaleY")) ++marked;
         std::istringstream order(s.value(items.substr(0, items.size() - 5), ""));
         std::vector<double> tags;
         for (double t; order >> t;)
@@ -323,9 +329,13 @@ void InvariantChecker::checkKitchenTree(const Json& state, const Tree& tree, std
         if (!n) continue;
         const double scale = number(*n, "scaleX");
         const std::string name = (*n)["name"].get<std::string>();
-        const bool ok = name == "frontPlatePizza"  ? (scale == 1.0 || scale == 1.1)
-                        : name == "backPlatePizza" ? (scale == 0.9 || scale == 1.0)
-                                                   : false;
+        namespace marks = game::kitchen::marks;
+        // The dump prints the float scale as a decimal; read back as a float it is the mark exactly.
+        const auto is = [scale](float mark) { return static_cast<float>(scale) == mark; };
+        const bool ok =
+            name == game::kitchen::names::kFrontPlatePizza  ? (is(marks::kFrontBase) || is(marks::kFrontBaseMarked))
+            : name == game::kitchen::names::kBackPlatePizza ? (is(marks::kBackBase) || is(marks::kBackBaseMarked))
+                                                            : false;
         if (!ok) fail("pizza " + p.dump() + " named '" + name + "' has scale " + std::to_string(scale));
     }
 }

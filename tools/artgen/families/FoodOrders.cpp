@@ -238,7 +238,7 @@ void fries(Output& out) {
     cairo_close_path(cr);
     fillLit(cr, Rgb::hex(0xFFD23F), 28, 40, 1.4);
     gloss(cr, cx - 12, 23, 3.5, 17, 0.5);
-    out.png("playing scene/demands/14.png", img);
+    out.png("playing scene/demands/" + std::to_string(::game::layout::kFries) + ".png", img);
 }
 
 void pizzaOrder(Output& out, int id, bool heart, int topping) {
@@ -253,11 +253,11 @@ void pizzaOrder(Output& out, int id, bool heart, int topping) {
 
 void ordersFamily(Output& out) {
     bubble(out);
-    for (int id = 1; id <= 3; ++id)
+    for (int id : {::game::layout::kOrangeJuice, ::game::layout::kStrawberryJuice, ::game::layout::kBananaJuice})
         juice(out, id);
     for (int t = 0; t < toppingCount; ++t) {
-        pizzaOrder(out, 4 + t, false, t);
-        pizzaOrder(out, 15 + t, true, t);
+        pizzaOrder(out, ::game::layout::roundPizzaOrderId(t), false, t);
+        pizzaOrder(out, ::game::layout::heartPizzaOrderId(t), true, t);
     }
     fries(out);
 }

@@ -125,7 +125,7 @@ void toppingBowl(Output& out, int topping) {
     for (const auto& s : heapSpots(topping))
         drawToppingPiece(cr, topping, s.x, s.y, size * s.scale, s.angle, variant++, 0.0);
     bowlFront(cr, trayBowl);
-    out.png("playing scene/tray items/" + std::to_string(topping + 1) + ".png", img);
+    out.png("playing scene/tray items/" + std::to_string(::game::layout::trayPictureNumber(topping)) + ".png", img);
 }
 
 void cheeseBowl(Output& out) {
@@ -159,7 +159,7 @@ void cheeseBowl(Output& out) {
         stroke(cr, Rgb::hex(0xFFF8D8), 0.8, 0.9);
     }
     bowlFront(cr, b);
-    out.png("playing scene/tray items/11.png", img);
+    out.png("playing scene/tray items/" + std::to_string(::game::layout::kCheesePicture) + ".png", img);
 }
 
 // A sauce brush with its bristle tip at the origin, pointing down; `dipped` paints the
@@ -308,7 +308,7 @@ void ketchupBottle(Output& out) {
     stroke(cr, Rgb::hex(0x3E9B3E), 1.6);
     highlight(cr, bx - 1.6, 36, 1.4, 1, 0.8);
     gloss(cr, bx - halfW + 2.5, top + 4, 4, bottom - top - 24, 0.6);
-    out.png("playing scene/tray items/12.png", img);
+    out.png("playing scene/tray items/" + std::to_string(::game::layout::kKetchupPicture) + ".png", img);
 }
 
 // The brush as it stands in the cup: only what rises above the sauce is drawn, so it

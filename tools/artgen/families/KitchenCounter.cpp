@@ -389,12 +389,12 @@ void counterFamily(Output& out) {
     out.png("playing scene/bg/shelf/changeShelf.png", changeShelf());
     out.png("playing scene/dustBin.png", dustBin());
     {
-        const double angles[4] = {0, 20, 38, 14};  // closed, opening, open, closing
+        const double angles[L::capFrames] = {0, 20, 38, 14};  // closed, opening, open, closing
         std::vector<Image> frames;
         for (double a : angles)
             frames.push_back(cap(a));
         std::vector<Output::Frame> named;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < L::capFrames; ++i)
             named.push_back({"cap" + std::to_string(i + 1) + ".png", &frames[i]});
         out.sheet("playing scene/cap.plist", "playing scene/cap.png", named);
     }

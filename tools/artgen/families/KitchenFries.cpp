@@ -320,10 +320,10 @@ void friesFamily(Output& out) {
     out.png("playing scene/fries/lock2.png", friesLock(L::friesLock2, 1));
     out.png("playing scene/fries/lock3.png", friesLock(L::friesLock3, 2));
     std::vector<Image> frames;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < L::smokeFrames; ++i)
         frames.push_back(smoke(i));
     std::vector<Output::Frame> named;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < L::smokeFrames; ++i)
         named.push_back({"whiteSmoke" + std::to_string(i + 1) + ".png", &frames[i]});
     out.sheet("playing scene/fries/white_smoke_anim.plist", "playing scene/fries/white_smoke_anim.png", named);
 }

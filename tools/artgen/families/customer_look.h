@@ -4,7 +4,10 @@
 // bubble (y-up positions in the body picture), the body picture's size that follows from
 // them, and the look that makes each one a different person. One drawing reads all of it.
 
+#include <cstddef>
+
 #include "core/Style.h"
+#include "game/layout/CustomerLayout.h"
 
 namespace artgen::customer {
 
@@ -33,19 +36,18 @@ struct Look {
     Rgb lips;  // lipstick (only drawn when it differs from the skin)
 };
 
-constexpr int customerCount = 10;
+constexpr int customerCount = ::game::layout::kCustomerCount;
+
+// The game's placement of character `n` (1..10) with the size of its body picture.
+constexpr Placement placed(int n, int width, int height) {
+    const ::game::layout::CustomerPlacement& c = ::game::layout::kCustomerPlacements[static_cast<size_t>(n - 1)];
+    return {c.bodyY,        c.eye.x,    c.eye.y,    c.sad.x, c.sad.y, c.closedEyes.x,
+            c.closedEyes.y, c.bubble.x, c.bubble.y, width,   height};
+}
 
 constexpr Placement placements[customerCount] = {
-    {373.40228, 65.80725, 223.63223, 65.80722, 185.69455, 65.80728, 223.6322, 163.86273, 237.62897, 132, 294},
-    {349.44168, 91.11774, 275.54688, 92.805084, 247.59277, 91.11777, 275.54684, 185.79858, 291.54034, 182, 340},
-    {343.4515, 75.93143, 339.44177, 75.93146, 297.5107, 77.618835, 337.44507, 173.98718, 323.4878, 152, 436},
-    {389.376, 74.24405, 201.66837, 69.18201, 165.72745, 74.24411, 201.6684, 165.55017, 209.67505, 148, 300},
-    {325.4811, 89.43033, 373.38596, 92.805145, 339.44174, 87.74307, 373.38596, 184.11115, 351.44196, 178, 478},
-    {339.45807, 65.80725, 279.54028, 60.74524, 245.59619, 67.49469, 281.53702, 162.1753, 289.5438, 132, 358},
-    {373.40228, 65.80725, 223.63222, 65.80734, 185.6947, 65.80731, 223.63226, 157.11316, 237.62915, 132, 304},
-    {319.49094, 89.43042, 381.37277, 91.11786, 345.43204, 89.43039, 379.37616, 180.73615, 365.419, 178, 482},
-    {323.4844, 82.68094, 319.4746, 80.99365, 287.52728, 82.68091, 321.47134, 175.67401, 327.4814, 166, 392},
-    {319.49097, 91.11774, 379.3761, 91.11783, 345.4321, 91.11777, 381.37283, 179.04877, 365.41898, 182, 478},
+    placed(1, 132, 294), placed(2, 182, 340), placed(3, 152, 436), placed(4, 148, 300), placed(5, 178, 478),
+    placed(6, 132, 358), placed(7, 132, 304), placed(8, 178, 482), placed(9, 166, 392), placed(10, 182, 478),
 };
 
 constexpr Rgb noLips = Rgb(-1, -1, -1);

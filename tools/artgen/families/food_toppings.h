@@ -10,9 +10,11 @@
 #include <functional>
 #include <vector>
 
+#include "game/layout/OrderIds.h"
+
 namespace artgen::food {
 
-constexpr int toppingCount = 10;
+constexpr int toppingCount = ::game::layout::kToppingCount;
 
 // One piece of topping `topping` about `size` units across, centred at (cx, cy) and
 // turned by `angle` radians. `variant` picks small natural differences between pieces
