@@ -1,6 +1,7 @@
 #include "app/Paths.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,6 +19,20 @@ std::string findAssetRoot(const std::string& fromOption, const char* argv0) {
     for (const fs::path& candidate : {dir / ".." / "assets", dir / ".." / "share" / "ovenlark" / "assets"})
         if (fs::exists(candidate / "manifest.json", ec)) return fs::weakly_canonical(candidate, ec).string();
     return "";
+}
+
+std::string screenshotPath(const std::string& folder, std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    const fs::path dir(folder);
+    std::error_code ec;
+    fs::path candidate = dir / ("ovenlark-" + std::string(stamp) + ".png");
+    // A folder that cannot be looked into ends the search; the save itself then says why.
+    for (int n = 2; fs::exists(candidate, ec); ++n)
+        candidate = dir / ("ovenlark-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    return candidate.string();
 }
 
 }  // namespace app

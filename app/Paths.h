@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace app {
@@ -8,5 +9,11 @@ namespace app {
 // generated assets next to the executable (build tree), else the installed ones. Empty when
 // none is found.
 std::string findAssetRoot(const std::string& fromOption, const char* argv0);
+
+// A new screenshot file in `folder`, named by the local date and time of `now`
+// ("ovenlark-2026-12-24-214726.png", so names sort by time) and, when that name is
+// taken, with "-2", "-3", ... before the extension: no earlier screenshot, of this run or
+// any other, is ever overwritten.
+std::string screenshotPath(const std::string& folder, std::time_t now);
 
 }  // namespace app

@@ -29,6 +29,10 @@ int levelAfterColon(const std::string& where) {
 
 }  // namespace
 
+const char* startScreenNames() {
+    return "tutorial, menu, loading, selection, kitchen:N, gameover:N, completed:N";
+}
+
 game::GameApplication::SceneFactory startScreen(const std::string& where, std::string& error) {
     if (where.empty() || where == "tutorial") return {};
     if (where == "menu") return [] { return game::MainScene::createScene(); };
@@ -48,7 +52,7 @@ game::GameApplication::SceneFactory startScreen(const std::string& where, std::s
             return game::LevelCompleted::createScene();
         };
     }
-    error = "unknown --start '" + where + "' (tutorial, menu, loading, selection, kitchen:N, gameover:N, completed:N)";
+    error = "unknown --start '" + where + "' (" + startScreenNames() + ")";
     return {};
 }
 

@@ -12,4 +12,7 @@ namespace app {
 // name it does not know.
 game::GameApplication::SceneFactory startScreen(const std::string& where, std::string& error);
 
+// The names startScreen knows, as the command line shows them ("tutorial, menu, ...").
+const char* startScreenNames();
+
 }  // namespace app

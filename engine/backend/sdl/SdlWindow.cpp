@@ -1,11 +1,35 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include <SDL_image.h>
+
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SdlDisplayScale.h"
 #include "engine/backend/sdl/SdlPng.h"
+#include "engine/backend/sdl/SdlTexture.h"
+#include "engine/base/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Bars around the game's screen: dark, warm like the kitchen's outlines, never pure black
+// so that a dark frame edge still reads against them.
+constexpr SDL_Color kBarColour{22, 16, 13, 255};
+// The paused banner's text height in design units and the size it is rasterised at
+// (larger, so that it stays crisp when the screen is large).
+constexpr float kPausedTextHeight = 34.0f;
+constexpr float kPausedTextRaster = 72.0f;
+
+SDL_Rect toSdl(const Rect& r) {
+    return {static_cast<int>(r.minX()), static_cast<int>(r.minY()), static_cast<int>(r.size.width),
+            static_cast<int>(r.size.height)};
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string& error) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -26,12 +50,18 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
                 "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
+    // Hidden until it has its final size, so the desktop never shows it at the wrong one.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  options.height, flags);
     if (!w->window_) {
         error = std::string("the window system refused a window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, options.minWidth, options.minHeight);
+    if (options.scaleForDisplay) w->sizeForDisplay(options);
+    SDL_ShowWindow(w->window_);
     SDL_Renderer* r = nullptr;
     if (!options.softwareOnly) {
         r = SDL_CreateRenderer(w->window_, -1,
@@ -64,6 +94,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
 }
 
 SdlWindow::~SdlWindow() {
+    pausedText_ = nullptr;
     fonts_.reset();
     textures_.reset();
     renderer_.reset();
@@ -73,12 +104,102 @@ SdlWindow::~SdlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void SdlWindow::sizeForDisplay(const Options& options) {
+    // Where the window system scales windows itself (Wayland, macOS) the drawable is
+    // already larger than the window and the window units are the player's usual ones.
+    if (drawableSize().width > windowSize().width) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    const float scale = desktopScale(display);
+    const Size base(static_cast<float>(options.width), static_cast<float>(options.height));
+    const Size size = firstWindowSize(base, scale, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
+    const Size minimum = firstWindowSize(Size(static_cast<float>(options.minWidth), static_cast<float>(options.minHeight)),
+                                         scale, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(minimum.width), static_cast<int>(minimum.height));
+    if (size == base) return;
+    SDL_SetWindowSize(window_, static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+Rect SdlWindow::screenRect() const {
+    return letterbox(windowSize(), design_);
+}
+
+Rect SdlWindow::screenRectInPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(context_->renderer(), &w, &h);
+    return letterbox(Size(static_cast<float>(w), static_cast<float>(h)), design_);
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log("cannot %s fullscreen: %s", on ? "enter" : "leave", SDL_GetError());
+}
+
+bool SdlWindow::setIcon(const std::string& pngFile, std::string& error) {
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        error = "cannot read the window icon '" + pngFile + "': " + IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+void SdlWindow::setPausedFont(const std::string& fontFile) {
+    pausedFont_ = fontFile;
+    pausedText_ = nullptr;
+    std::string error;
+    pausedText_ = fonts_->renderText(pausedFont_, kPausedTextRaster, "Paused", {255, 246, 228, 255}, error);
+    if (!pausedText_) log("the paused banner has no text: %s", error.c_str());
+}
+
+double SdlWindow::displayInterval() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
+void SdlWindow::drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // The frozen frame dims a little, so the game reads as stopped at a glance.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 90);
+    SDL_RenderFillRect(r, &screen);
+    const float unit = static_cast<float>(screen.h) / design_.height;
+    auto* text = dynamic_cast<SdlTexture*>(pausedText_.get());
+    const int textH = static_cast<int>(std::lround(kPausedTextHeight * unit));
+    const int textW = text && text->height() > 0 ? textH * text->width() / text->height() : 0;
+    const int padX = static_cast<int>(std::lround(22 * unit)), padY = static_cast<int>(std::lround(8 * unit));
+    const int bannerW = std::max(textW, static_cast<int>(std::lround(120 * unit))) + 2 * padX;
+    const SDL_Rect banner{screen.x + (screen.w - bannerW) / 2, screen.y + (screen.h - textH) / 2 - padY, bannerW,
+                          textH + 2 * padY};
+    SDL_SetRenderDrawColor(r, 40, 26, 20, 215);
+    SDL_RenderFillRect(r, &banner);
+    SDL_SetRenderDrawColor(r, 255, 201, 60, 255);
+    SDL_RenderDrawRect(r, &banner);
+    if (text && text->handle()) {
+        SDL_SetTextureScaleMode(text->handle(), SDL_ScaleModeLinear);
+        const SDL_Rect at{banner.x + (banner.w - textW) / 2, banner.y + padY, textW, textH};
+        SDL_RenderCopy(r, text->handle(), nullptr, &at);
+    }
+}
+
 void SdlWindow::present() {
     SDL_Renderer* r = context_->renderer();
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(r);
-    SDL_RenderCopy(r, target_, nullptr, nullptr);
+    const SDL_Rect screen = toSdl(screenRectInPixels());
+    SDL_RenderCopy(r, target_, nullptr, &screen);
+    if (paused_) drawPausedBanner(r, screen);
     SDL_RenderPresent(r);
 }
 

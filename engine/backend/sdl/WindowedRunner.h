@@ -14,7 +14,9 @@ namespace engine {
 // The windowed frame loop: window events become touches, keys and the application's
 // background/foreground hooks; each frame gets its real duration (at most 0.1 s, so a
 // stall never fast-forwards the game), then the engine steps and draws and the frame is
-// stretched over the window.
+// stretched over the game's screen in the window. In the background (minimised or
+// unfocused) nothing is stepped or drawn: the loop sleeps until the window system has
+// news, and an unfocused window shows its last frame under a "Paused" banner.
 class WindowedRunner {
 public:
     // Gives the engine a view if it has none yet, with the window's size as frame size.
@@ -38,6 +40,8 @@ private:
     void handle(const SDL_Event& event);
     void apply(const PlatformEvent& event);
     void syncFrameSize();
+    // One wait for window-system news while in the background.
+    void idle();
 
     SdlWindow& window_;
     Engine& engine_;
