@@ -75,6 +75,7 @@ void WindowedRunner::pumpEvents() {
 bool WindowedRunner::runFrame(double dt) {
     pumpEvents();
     if (quit_) return false;
+    if (!input_.isInBackground()) window_.showPaused(false);
     engine_.frame(std::clamp(dt, 0.0, kMaxFrameSeconds));
     engine_.draw(window_.renderer());
     window_.present();
@@ -106,7 +107,6 @@ void WindowedRunner::run() {
             afterIdle = true;
             continue;
         }
-        window_.showPaused(false);
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = static_cast<double>(now - last) / frequency;
         last = now;
