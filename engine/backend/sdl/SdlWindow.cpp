@@ -1,10 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-#include <SDL_image.h>
 
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlDisplayScale.h"
@@ -23,6 +23,25 @@ constexpr SDL_Color kBarColour{22, 16, 13, 255};
 // (larger, so that it stays crisp when the screen is large).
 constexpr float kPausedTextHeight = 34.0f;
 constexpr float kPausedTextRaster = 72.0f;
+
+struct FirstSizes {
+    Size window, minimum;
+};
+
+// The first window's size and its minimum in window units. Only X11 counts window units
+// in pixels; Wayland, macOS and Windows scale windows for their displays themselves.
+FirstSizes firstSizes(const SdlWindow::Options& options) {
+    const Size base(static_cast<float>(options.width), static_cast<float>(options.height));
+    const Size baseMinimum(static_cast<float>(options.minWidth), static_cast<float>(options.minHeight));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.scaleForDisplay || !driver || std::strcmp(driver, "x11") != 0) return {base, baseMinimum};
+    // The window opens centred on the first display.
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Size room(static_cast<float>(usable.w), static_cast<float>(usable.h));
+    const float scale = desktopScale(0);
+    return {firstWindowSize(base, scale, room), firstWindowSize(baseMinimum, scale, room)};
+}
 
 SDL_Rect toSdl(const Rect& r) {
     return {static_cast<int>(r.minX()), static_cast<int>(r.minY()), static_cast<int>(r.size.width),
@@ -50,18 +69,15 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
                 "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
-    // Hidden until it has its final size, so the desktop never shows it at the wrong one.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    const FirstSizes sizes = firstSizes(options);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(sizes.window.width), static_cast<int>(sizes.window.height), flags);
     if (!w->window_) {
         error = std::string("the window system refused a window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, options.minWidth, options.minHeight);
-    if (options.scaleForDisplay) w->sizeForDisplay(options);
-    SDL_ShowWindow(w->window_);
     SDL_Renderer* r = nullptr;
     if (!options.softwareOnly) {
         r = SDL_CreateRenderer(w->window_, -1,
@@ -72,6 +88,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
         error = std::string("no renderer for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // Only now: an OpenGL renderer makes SDL recreate the X11 window, size hints lost.
+    SDL_SetWindowMinimumSize(w->window_, static_cast<int>(sizes.minimum.width), static_cast<int>(sizes.minimum.height));
     w->context_ = std::make_unique<SdlRenderContext>(r);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0) {
@@ -102,24 +120,6 @@ SdlWindow::~SdlWindow() {
     context_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-void SdlWindow::sizeForDisplay(const Options& options) {
-    // Where the window system scales windows itself (Wayland, macOS) the drawable is
-    // already larger than the window and the window units are the player's usual ones.
-    if (drawableSize().width > windowSize().width) return;
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    SDL_Rect usable{0, 0, 0, 0};
-    SDL_GetDisplayUsableBounds(display, &usable);
-    const float scale = desktopScale(display);
-    const Size base(static_cast<float>(options.width), static_cast<float>(options.height));
-    const Size size = firstWindowSize(base, scale, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
-    const Size minimum = firstWindowSize(Size(static_cast<float>(options.minWidth), static_cast<float>(options.minHeight)),
-                                         scale, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
-    SDL_SetWindowMinimumSize(window_, static_cast<int>(minimum.width), static_cast<int>(minimum.height));
-    if (size == base) return;
-    SDL_SetWindowSize(window_, static_cast<int>(size.width), static_cast<int>(size.height));
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 Rect SdlWindow::screenRect() const {
@@ -157,7 +157,16 @@ void SdlWindow::setPausedFont(const std::string& fontFile) {
     pausedText_ = nullptr;
     std::string error;
     pausedText_ = fonts_->renderText(pausedFont_, kPausedTextRaster, "Paused", {255, 246, 228, 255}, error);
-    if (!pausedText_) log("the paused banner has no text: %s", error.c_str());
+    if (!pausedText_) {
+        log("the paused banner has no text: %s", error.c_str());
+        return;
+    }
+    // Set once, here and after a flush: SDL's OpenGL renderer binds the texture to change
+    // its scale mode, behind the back of the drawing it has queued.
+    if (auto* text = dynamic_cast<SdlTexture*>(pausedText_.get()); text && text->handle()) {
+        SDL_RenderFlush(context_->renderer());
+        SDL_SetTextureScaleMode(text->handle(), SDL_ScaleModeLinear);
+    }
 }
 
 double SdlWindow::displayInterval() const {
@@ -186,7 +195,6 @@ void SdlWindow::drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen) {
     SDL_SetRenderDrawColor(r, 255, 201, 60, 255);
     SDL_RenderDrawRect(r, &banner);
     if (text && text->handle()) {
-        SDL_SetTextureScaleMode(text->handle(), SDL_ScaleModeLinear);
         const SDL_Rect at{banner.x + (banner.w - textW) / 2, banner.y + padY, textW, textH};
         SDL_RenderCopy(r, text->handle(), nullptr, &at);
     }

@@ -22,8 +22,8 @@ class SdlWindow {
 public:
     struct Options {
         std::string title = "Ovenlark";
-        // In the player's usual units; on a HiDPI X11 desktop the window opens that many
-        // times the desktop's scale in pixels (see desktopScale).
+        // In the player's usual units; on an X11 desktop the window opens at that size
+        // times the desktop's scale in pixels (see desktopScale), shrunk to fit.
         int width = 960, height = 640;
         int minWidth = 480, minHeight = 320;
         Size designSize{960, 640};
@@ -86,7 +86,6 @@ public:
 
 private:
     SdlWindow() = default;
-    void sizeForDisplay(const Options& options);
     void drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen);
 
     SdlLibrary library_;
