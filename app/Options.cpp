@@ -18,26 +18,28 @@ const char* usage() {
 
 std::string help() {
     std::string text = usage();
-    text += "\nA pizza-counter cooking game: serve every customer before the time runs out.\n"
-            "\nOptions:\n"
-            "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
-            "  --headless           no window or sound; a virtual clock driven by --script\n"
-            "  --script FILE|-      driver script for --headless; - reads standard input line by line\n"
-            "  --data-dir DIR       where the progress store lives (default: the player's data folder)\n"
-            "  --assets DIR         the generated asset folder (default: beside the program, or installed)\n"
-            "  --start WHERE        first screen instead of the tutorial: ";
+    text +=
+        "\nA pizza-counter cooking game: serve every customer before the time runs out.\n"
+        "\nOptions:\n"
+        "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
+        "  --headless           no window or sound; a virtual clock driven by --script\n"
+        "  --script FILE|-      driver script for --headless; - reads standard input line by line\n"
+        "  --data-dir DIR       where the progress store lives (default: the player's data folder)\n"
+        "  --assets DIR         the generated asset folder (default: beside the program, or installed)\n"
+        "  --start WHERE        first screen instead of the tutorial: ";
     text += startScreenNames();
-    text += "\n"
-            "  --wallclock SECONDS  wall-clock seconds at start (then it follows game time)\n"
-            "  --seed N             seed of the game's random source\n"
-            "  --verbose            log sounds, volume changes and host calls\n"
-            "  --help               print this help and exit\n"
-            "  --version            print the version and exit\n"
-            "\nKeys:\n"
-            "  mouse                your finger: press, drag and release\n"
-            "  Escape               the back key (asks whether to quit)\n"
-            "  F11, Alt+Enter       fullscreen on or off\n"
-            "  F12                  save a screenshot into the data folder\n";
+    text +=
+        "\n"
+        "  --wallclock SECONDS  wall-clock seconds at start (then it follows game time)\n"
+        "  --seed N             seed of the game's random source\n"
+        "  --verbose            log sounds, volume changes and host calls\n"
+        "  --help               print this help and exit\n"
+        "  --version            print the version and exit\n"
+        "\nKeys:\n"
+        "  mouse                your finger: press, drag and release\n"
+        "  Escape               the back key (asks whether to quit)\n"
+        "  F11, Alt+Enter       fullscreen on or off\n"
+        "  F12                  save a screenshot into the data folder\n";
     return text;
 }
 

@@ -48,8 +48,7 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
     engine.assets().setRoot(assetRoot);
     engine.assets().setTextureSource(&window->textureSource());
     engine::Label::setRasterizer(&window->fontRasterizer());
-    if (!window->setIcon(engine.assets().fullPath("icons/ovenlark-128.png"), error))
-        engine::log("%s", error.c_str());
+    if (!window->setIcon(engine.assets().fullPath("icons/ovenlark-128.png"), error)) engine::log("%s", error.c_str());
     window->setPausedFont(engine.assets().fullPath("fonts/Quicksand-Bold.ttf"));
 
     engine::SdlMixerAudio mixer([&engine](const std::string& path) { return engine.assets().fullPath(path); });

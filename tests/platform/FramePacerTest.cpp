@@ -37,16 +37,15 @@ TEST_P(FramePacing, FallsBackToTheTimerOnlyWhenVsyncDoesNotHold) {
     EXPECT_EQ(fellBack, c.vsyncReported && c.selfPaced ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loops, FramePacing,
-    ::testing::Values(PacingCase{"noVsync", false, 60, 60, true},
-                      PacingCase{"vsyncHeldAt60", true, 60, 60, false},
-                      PacingCase{"vsyncHeldWithSomeSlowFrames", true, 60, 50, false},
-                      PacingCase{"vsyncReportedButSoftware132fps", true, 60, 132, true},
-                      PacingCase{"vsyncReportedButSoftware160fps", true, 60, 160, true},
-                      PacingCase{"vsyncHeldOnA144HzDisplay", true, 144, 144, false},
-                      PacingCase{"vsyncIgnoredOnA144HzDisplay", true, 144, 400, true}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Loops, FramePacing,
+                         ::testing::Values(PacingCase{"noVsync", false, 60, 60, true},
+                                           PacingCase{"vsyncHeldAt60", true, 60, 60, false},
+                                           PacingCase{"vsyncHeldWithSomeSlowFrames", true, 60, 50, false},
+                                           PacingCase{"vsyncReportedButSoftware132fps", true, 60, 132, true},
+                                           PacingCase{"vsyncReportedButSoftware160fps", true, 60, 160, true},
+                                           PacingCase{"vsyncHeldOnA144HzDisplay", true, 144, 144, false},
+                                           PacingCase{"vsyncIgnoredOnA144HzDisplay", true, 144, 400, true}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FramePacer, SlowStartFramesAreNotCountedAndOneStallHidesNothing) {
     FramePacer pacer(true, 1.0 / 60);

@@ -41,18 +41,17 @@ TEST_P(LetterboxShape, IsTheLargestCentredThreeByTwoRectangle) {
     EXPECT_NEAR(r.size.width / r.size.height, 1.5, 1.5 / r.size.height + 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LetterboxShape,
-    ::testing::Values(BoxCase{"designSize", {960, 640}, {0, 0, 960, 640}},
-                      BoxCase{"wideBarsLeftAndRight", {1440, 640}, {240, 0, 960, 640}},
-                      BoxCase{"tallBarsAboveAndBelow", {960, 1000}, {0, 180, 960, 640}},
-                      BoxCase{"doubleSizeHiDpi", {1920, 1280}, {0, 0, 1920, 1280}},
-                      BoxCase{"fullHdDisplay", {1920, 1080}, {150, 0, 1620, 1080}},
-                      BoxCase{"exactShapeOddSize", {1002, 668}, {0, 0, 1002, 668}},
-                      BoxCase{"oddWidthCentresOnAWholeUnit", {1001, 640}, {20, 0, 960, 640}},
-                      BoxCase{"minimumWindow", {480, 320}, {0, 0, 480, 320}},
-                      BoxCase{"phoneTallRoundsHeight", {700, 1500}, {0, 516, 700, 467}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, LetterboxShape,
+                         ::testing::Values(BoxCase{"designSize", {960, 640}, {0, 0, 960, 640}},
+                                           BoxCase{"wideBarsLeftAndRight", {1440, 640}, {240, 0, 960, 640}},
+                                           BoxCase{"tallBarsAboveAndBelow", {960, 1000}, {0, 180, 960, 640}},
+                                           BoxCase{"doubleSizeHiDpi", {1920, 1280}, {0, 0, 1920, 1280}},
+                                           BoxCase{"fullHdDisplay", {1920, 1080}, {150, 0, 1620, 1080}},
+                                           BoxCase{"exactShapeOddSize", {1002, 668}, {0, 0, 1002, 668}},
+                                           BoxCase{"oddWidthCentresOnAWholeUnit", {1001, 640}, {20, 0, 960, 640}},
+                                           BoxCase{"minimumWindow", {480, 320}, {0, 0, 480, 320}},
+                                           BoxCase{"phoneTallRoundsHeight", {700, 1500}, {0, 516, 700, 467}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Letterbox, EmptyWindowOrDesignGivesAnEmptyScreen) {
     EXPECT_EQ(letterbox({0, 0}, kDesign), Rect());
@@ -116,7 +115,7 @@ struct PressCase {
     const char* name;
     Size window;
     bool isFinger;
-    Vec2 input;                   // window units, or normalised to the window for fingers
+    Vec2 input;                  // window units, or normalised to the window for fingers
     std::optional<Vec2> design;  // none: the press lands on a bar
 };
 
@@ -129,15 +128,15 @@ class LetterboxedPress : public LetterboxedInput, public ::testing::WithParamInt
 TEST_P(LetterboxedPress, MapsThroughTheScreenOrTouchesNothing) {
     const PressCase& c = GetParam();
     setWindow(c.window);
-    const auto out = feed(c.isFinger ? finger(SDL_FINGERDOWN, c.input.x, c.input.y)
-                                     : mouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.input.x),
-                                                   static_cast<int>(c.input.y)));
+    const auto out =
+        feed(c.isFinger ? finger(SDL_FINGERDOWN, c.input.x, c.input.y)
+                        : mouseButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(c.input.x), static_cast<int>(c.input.y)));
     if (!c.design) {
         EXPECT_TRUE(out.empty());
         // Its release touches nothing either.
-        EXPECT_TRUE(feed(c.isFinger ? finger(SDL_FINGERUP, c.input.x, c.input.y)
-                                    : mouseButton(SDL_MOUSEBUTTONUP, static_cast<int>(c.input.x),
-                                                  static_cast<int>(c.input.y)))
+        EXPECT_TRUE(feed(c.isFinger
+                             ? finger(SDL_FINGERUP, c.input.x, c.input.y)
+                             : mouseButton(SDL_MOUSEBUTTONUP, static_cast<int>(c.input.x), static_cast<int>(c.input.y)))
                         .empty());
         return;
     }

@@ -154,7 +154,8 @@ void SdlInputTranslator::translate(const SDL_Event& event, const View& view, std
             const int id = it->second;
             fingers_.erase(it);
             fingerPoints_.erase(id);
-            touch(out, TouchPhase::Ended, id, heldPoint(view, fingerWindowPoint(view, event.tfinger.x, event.tfinger.y)));
+            touch(out, TouchPhase::Ended, id,
+                  heldPoint(view, fingerWindowPoint(view, event.tfinger.x, event.tfinger.y)));
             break;
         }
         case SDL_KEYDOWN:

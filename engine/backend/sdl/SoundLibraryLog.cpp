@@ -26,8 +26,7 @@ std::vector<std::string>& kept() {
 }
 
 // Called on whichever thread ALSA is working on (SDL's device probing runs on its own).
-extern "C" void keepAlsaError(const char* /*file*/, int /*line*/, const char* function, int err, const char* fmt,
-                              ...) {
+extern "C" void keepAlsaError(const char* /*file*/, int /*line*/, const char* function, int err, const char* fmt, ...) {
     char text[512];
     va_list args;
     va_start(args, fmt);
