@@ -84,6 +84,10 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
 
     application.applicationDidFinishLaunching();
     runner.run();
+    if (options.verbose && runner.secondsDrawing() > 0)
+        engine::log("window: %llu frames in %.1f s of play (%.0f fps)",
+                    static_cast<unsigned long long>(runner.framesDrawn()), runner.secondsDrawing(),
+                    static_cast<double>(runner.framesDrawn()) / runner.secondsDrawing());
     game::Host::install(nullptr);
     return 0;
 }

@@ -153,10 +153,8 @@ bool SdlWindow::setIcon(const std::string& pngFile, std::string& error) {
 }
 
 void SdlWindow::setPausedFont(const std::string& fontFile) {
-    pausedFont_ = fontFile;
-    pausedText_ = nullptr;
     std::string error;
-    pausedText_ = fonts_->renderText(pausedFont_, kPausedTextRaster, "Paused", {255, 246, 228, 255}, error);
+    pausedText_ = fonts_->renderText(fontFile, kPausedTextRaster, "Paused", {255, 246, 228, 255}, error);
     if (!pausedText_) {
         log("the paused banner has no text: %s", error.c_str());
         return;

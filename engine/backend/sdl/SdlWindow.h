@@ -100,7 +100,6 @@ private:
     std::unique_ptr<SdlTextureSource> textures_;
     std::unique_ptr<SdlFontRasterizer> fonts_;
     bool paused_ = false;
-    std::string pausedFont_;
     Ref<Texture> pausedText_;
 };
 

@@ -112,7 +112,11 @@ void WindowedRunner::run() {
         last = now;
         if (!runFrame(dt)) break;
         // The first frame after a pause measures the wait, not the display.
-        if (!afterIdle) pacer.recordFrame(dt);
+        if (!afterIdle) {
+            pacer.recordFrame(dt);
+            ++framesDrawn_;
+            secondsDrawing_ += dt;
+        }
         afterIdle = false;
         if (pacer.justFellBack())
             log("vsync is reported but frames come at %.0f fps: pacing frames with a timer", pacer.measuredFps());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     bool runFrame(double dt);
     void requestQuit() { quit_ = true; }
     bool isInBackground() const { return input_.isInBackground(); }
+    // Frames drawn by run() and the seconds they took, time in the background left out.
+    uint64_t framesDrawn() const { return framesDrawn_; }
+    double secondsDrawing() const { return secondsDrawing_; }
 
     static constexpr double kMaxFrameSeconds = 0.1;
 
@@ -50,6 +54,8 @@ private:
     std::vector<PlatformEvent> pending_;
     std::function<void()> screenshotHandler_;
     bool quit_ = false;
+    uint64_t framesDrawn_ = 0;
+    double secondsDrawing_ = 0;
 };
 
 }  // namespace engine
