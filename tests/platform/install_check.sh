@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the build into a prefix, moves the prefix, and checks what a desktop and a
 # packager expect there: the binary and assets, a valid .desktop entry, the hicolor icons
-# at every size and scalable, the section-6 manual page, and a game that still runs.
+# at every size and scalable, the section-6 manual page, a game that still runs, and the
+# command line's help, version and errors on their proper streams.
 #   install_check.sh BUILD_DIR WORKDIR
 set -u
 build=$1 work=$2
@@ -51,6 +52,15 @@ grep -q '^\.TH OVENLARK 6 ' "$p/share/man/man6/ovenlark.6" && pass "manual page 
 
 version=$("$p/bin/ovenlark" --version) && [[ $version =~ ^ovenlark\ [0-9.]+$ ]] &&
     pass "moved binary: $version" || fail "--version from the moved prefix: $version"
+# The command line: help and version on standard output with 0, errors on standard error with 2.
+"$p/bin/ovenlark" --help >"$work/help.out" 2>"$work/help.err"
+rc=$?
+[ $rc = 0 ] && grep -q -- "--fullscreen" "$work/help.out" && grep -q "F11" "$work/help.out" && [ ! -s "$work/help.err" ] &&
+    pass "--help on standard output, exit 0" || fail "--help: exit $rc, stderr $(cat "$work/help.err")"
+"$p/bin/ovenlark" --no-such-option >"$work/bad.out" 2>"$work/bad.err"
+rc=$?
+[ $rc = 2 ] && [ ! -s "$work/bad.out" ] && grep -q "unknown option '--no-such-option'" "$work/bad.err" &&
+    pass "a bad option goes to standard error, exit 2" || fail "bad option: exit $rc, stdout $(cat "$work/bad.out")"
 state=$(printf 'frames 2\nstate\n' | "$p/bin/ovenlark" --headless --script - --data-dir "$work/data")
 [[ $state == *'"scene":"TutorialScene"'* ]] && pass "moved prefix runs the game on its own assets" ||
     fail "moved prefix: $state"
