@@ -17,6 +17,11 @@ for tool in Xvfb openbox xdotool xwininfo xprop xmessage import convert; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/packages.txt lists it)"
 done
 
+# Under the sanitizers: the system's GL driver (unloaded at exit) and D-Bus leak a few
+# blocks that no code of ours allocates. Leaks of our own are caught by the rest of the
+# suite on SDL's dummy drivers; here only the exit status of a clean quit is asked for.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 rm -rf "$work" && mkdir -p "$work" || exit 1
 pids=()
 cleanup() {
