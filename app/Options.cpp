@@ -6,15 +6,48 @@
 
 #include "game/app/StartNames.h"
 
+#include "app/StartScreen.h"
+
+#ifndef OVL_VERSION
+#error "OVL_VERSION (the project's version) must be defined by the build"
+#endif
+
 namespace app {
 
 const char* usage() {
-    static const std::string text =
-        "usage: ovenlark [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR]\n"
-        "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose]\n"
-        "  WHERE: " +
-        game::startNameList() + "\n";
-    return text.c_str();
+    return "usage: ovenlark [--fullscreen] [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR]\n"
+           "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose] [--help] [--version]\n";
+}
+
+std::string help() {
+    std::string text = usage();
+    text +=
+        "\nA pizza-counter cooking game: serve every customer before the time runs out.\n"
+        "\nOptions:\n"
+        "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
+        "  --headless           no window or sound; a virtual clock driven by --script\n"
+        "  --script FILE|-      driver script for --headless; - reads standard input line by line\n"
+        "  --data-dir DIR       where the progress store lives (default: the player's data folder)\n"
+        "  --assets DIR         the generated asset folder (default: beside the program, or installed)\n"
+        "  --start WHERE        first screen instead of the tutorial: ";
+    text += game::startNameList();
+    text +=
+        "\n"
+        "  --wallclock SECONDS  wall-clock seconds at start (then it follows game time)\n"
+        "  --seed N             seed of the game's random source\n"
+        "  --verbose            log sounds, volume changes and host calls\n"
+        "  --help               print this help and exit\n"
+        "  --version            print the version and exit\n"
+        "\nKeys:\n"
+        "  mouse                your finger: press, drag and release\n"
+        "  Escape               the back key (asks whether to quit)\n"
+        "  F11, Alt+Enter       fullscreen on or off\n"
+        "  F12                  save a screenshot into the data folder\n";
+    return text;
+}
+
+std::string versionLine() {
+    return std::string("ovenlark ") + OVL_VERSION;
 }
 
 namespace {
@@ -50,6 +83,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--data-dir") {
@@ -76,13 +111,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             o.seed = static_cast<unsigned long>(n);
         } else if (a == "--help" || a == "-h") {
-            error = "";
-            return std::nullopt;
+            o.showHelp = true;
+        } else if (a == "--version") {
+            o.showVersion = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
+    if (o.showHelp || o.showVersion) return o;
     if (!o.script.empty() && !o.headless) {
         error = "--script needs --headless";
         return std::nullopt;

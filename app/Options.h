@@ -9,6 +9,10 @@ namespace app {
 struct Options {
     bool headless = false;
     bool verbose = false;
+    bool fullscreen = false;
+    // --help and --version: print and exit at once, whatever else is given.
+    bool showHelp = false;
+    bool showVersion = false;
     std::string script;   // file, or "-" for standard input
     std::string dataDir;  // where the store lives; empty: the platform's preference folder
     std::string assets;   // asset root; empty: next to the executable or installed
@@ -20,6 +24,11 @@ struct Options {
 // Parses argv; on a bad option returns nullopt with `error` set.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 
+// The full help: usage, one line per option, the start names and the keys.
+std::string help();
+// The short form printed under an error.
 const char* usage();
+// "ovenlark <version>", the version being the project's.
+std::string versionLine();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -39,6 +40,20 @@ std::string dataFolder(const std::string& fromOption) {
         return ".";
     }
     return (base / "Quillbay" / "Ovenlark").string();
+}
+
+std::string screenshotPath(const std::string& folder, std::time_t now) {
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    const fs::path dir(folder);
+    std::error_code ec;
+    fs::path candidate = dir / ("ovenlark-" + std::string(stamp) + ".png");
+    // A folder that cannot be looked into ends the search; the save itself then says why.
+    for (int n = 2; fs::exists(candidate, ec); ++n)
+        candidate = dir / ("ovenlark-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    return candidate.string();
 }
 
 }  // namespace app

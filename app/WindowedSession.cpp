@@ -1,7 +1,6 @@
 #include "app/WindowedSession.h"
 
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 
 #include "app/LoggingHost.h"
@@ -28,7 +27,9 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
         std::cerr << "ovenlark: " << error << "\n";
         return 2;
     }
-    auto window = engine::SdlWindow::create({}, error);
+    engine::SdlWindow::Options windowOptions;
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = engine::SdlWindow::create(windowOptions, error);
     if (!window) {
         std::cerr << "ovenlark: cannot open a window: " << error << "\n"
                   << "To play without a display, run headless with a driver script:\n"
@@ -36,10 +37,19 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
         return 1;
     }
 
+    if (options.verbose) {
+        const engine::Size units = window->windowSize(), pixels = window->drawableSize();
+        engine::log("window: %.0f x %.0f units, %.0f x %.0f pixels, renderer %s%s", units.width, units.height,
+                    pixels.width, pixels.height, window->rendererName().c_str(),
+                    window->hasVsync() ? " with vsync" : "");
+    }
+
     engine::Engine engine;
     engine.assets().setRoot(assetRoot);
     engine.assets().setTextureSource(&window->textureSource());
     engine::Label::setRasterizer(&window->fontRasterizer());
+    if (!window->setIcon(engine.assets().fullPath("icons/ovenlark-128.png"), error)) engine::log("%s", error.c_str());
+    window->setPausedFont(engine.assets().fullPath("fonts/Quicksand-Bold.ttf"));
 
     engine::SdlMixerAudio mixer([&engine](const std::string& path) { return engine.assets().fullPath(path); });
     RecordingAudio audio(mixer);
@@ -61,10 +71,8 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
     LoggingHost logging(desktop);
     game::Host::install(options.verbose ? static_cast<game::Host*>(&logging) : &desktop);
 
-    int shots = 0;
     runner.setScreenshotHandler([&] {
-        const std::string path =
-            (std::filesystem::path(dataDir) / ("screenshot-" + std::to_string(++shots) + ".png")).string();
+        const std::string path = screenshotPath(dataDir, std::time(nullptr));
         std::string err;
         if (window->saveFrame(path, err))
             engine::log("screenshot saved to %s", path.c_str());
@@ -74,6 +82,10 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
 
     application.applicationDidFinishLaunching();
     runner.run();
+    if (options.verbose && runner.secondsDrawing() > 0)
+        engine::log("window: %llu frames in %.1f s of play (%.0f fps)",
+                    static_cast<unsigned long long>(runner.framesDrawn()), runner.secondsDrawing(),
+                    static_cast<double>(runner.framesDrawn()) / runner.secondsDrawing());
     game::Host::install(nullptr);
     return 0;
 }

@@ -12,9 +12,16 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::parseOptions(argc, argv, error);
     if (!options) {
-        if (!error.empty()) std::cerr << "ovenlark: " << error << "\n";
-        std::cerr << app::usage();
-        return error.empty() ? 0 : 2;
+        std::cerr << "ovenlark: " << error << "\n" << app::usage() << "Try 'ovenlark --help' for more.\n";
+        return 2;
+    }
+    if (options->showHelp) {
+        std::cout << app::help();
+        return 0;
+    }
+    if (options->showVersion) {
+        std::cout << app::versionLine() << "\n";
+        return 0;
     }
     const std::string assets = app::findAssetRoot(options->assets, argv[0]);
     if (assets.empty()) {

@@ -1,6 +1,7 @@
 // The windowed loop on SDL's dummy video driver, fed with pushed events.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "PlatformTestSupport.h"
@@ -15,7 +16,11 @@ class RecordingApp : public Application {
 public:
     bool applicationDidFinishLaunching() override { return true; }
     void applicationDidEnterBackground() override { calls.push_back("background"); }
-    void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+    void applicationWillEnterForeground() override {
+        calls.push_back("foreground");
+        if (onForeground) onForeground();
+    }
+    std::function<void()> onForeground;
     std::vector<std::string> calls;
 };
 
@@ -135,6 +140,41 @@ TEST_F(WindowedRunnerTest, MinimisedLoopSleepsUntilClosed) {
     // One frame ran before the minimise was seen; none while asleep.
     EXPECT_EQ(engine.frameCount(), framesBefore + 1);
     EXPECT_EQ(app.calls, std::vector<std::string>{"background"});
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+Uint32 pushFocusGained(Uint32, void*) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    return 0;
+}
+
+// Unfocused, the loop neither steps nor draws: it shows the kept frame under the paused
+// banner and waits. With the focus back, frames run again and the banner is gone.
+TEST_F(WindowedRunnerTest, UnfocusedLoopWaitsUnderThePausedBanner) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(w);
+    ASSERT_TRUE(runner->runFrame(1.0 / 60));
+    const uint64_t framesBefore = engine.frameCount();
+    uint64_t framesWhenBack = 0;
+    bool pausedWhenBack = false;
+    app.onForeground = [&] {
+        framesWhenBack = engine.frameCount();
+        pausedWhenBack = window->isShowingPaused();
+    };
+    ASSERT_NE(SDL_AddTimer(300, pushFocusGained, nullptr), 0) << SDL_GetError();
+    ASSERT_NE(SDL_AddTimer(500, pushQuit, nullptr), 0) << SDL_GetError();
+    runner->run();
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(framesWhenBack, framesBefore);
+    EXPECT_TRUE(pausedWhenBack);
+    EXPECT_GT(engine.frameCount(), framesBefore);
+    EXPECT_FALSE(window->isShowingPaused());
     SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 

@@ -7,7 +7,18 @@ namespace engine {
 
 // What one window-system event means for the game, in design coordinates.
 struct PlatformEvent {
-    enum class Type { Touch, KeyPressed, KeyReleased, EnterBackground, EnterForeground, Resized, Screenshot, Quit };
+    enum class Type {
+        Touch,
+        KeyPressed,
+        KeyReleased,
+        EnterBackground,
+        EnterForeground,
+        Resized,
+        Exposed,
+        ToggleFullscreen,
+        Screenshot,
+        Quit
+    };
     Type type = Type::Quit;
     TouchPhase phase = TouchPhase::Began;
     int touchId = 0;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/backend/sdl/SoundLibraryLog.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -30,10 +31,14 @@ std::string missingOr(const std::string& file, const char* sdlError) {
 
 SdlMixerAudio::SdlMixerAudio(PathResolver resolvePath) : resolvePath_(std::move(resolvePath)) {
     std::string reason;
+    routeSoundLibraryErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
     } else {
         audioSubsystem_ = true;
+        // Probing for devices fails quietly by design (the library prints nothing for it
+        // with its own handler); only what opening the device says is worth a line.
+        takeSoundLibraryErrors();
         Mix_Init(MIX_INIT_MP3);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             reason = Mix_GetError();
@@ -43,6 +48,9 @@ SdlMixerAudio::SdlMixerAudio(PathResolver resolvePath) : resolvePath_(std::move(
             Mix_VolumeMusic(mixerVolume(musicVolume_));
         }
     }
+    // What the sound library said on the way goes into the log once, as one line.
+    if (const std::string said = summariseSoundLibraryErrors(takeSoundLibraryErrors()); !said.empty())
+        log("%s", said.c_str());
     if (!open_) log("no sound device: running silent (%s)", reason.c_str());
 }
 

@@ -1,11 +1,54 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SdlDisplayScale.h"
 #include "engine/backend/sdl/SdlPng.h"
+#include "engine/backend/sdl/SdlTexture.h"
+#include "engine/base/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Bars around the game's screen: dark, warm like the kitchen's outlines, never pure black
+// so that a dark frame edge still reads against them.
+constexpr SDL_Color kBarColour{22, 16, 13, 255};
+// The paused banner's text height in design units and the size it is rasterised at
+// (larger, so that it stays crisp when the screen is large).
+constexpr float kPausedTextHeight = 34.0f;
+constexpr float kPausedTextRaster = 72.0f;
+
+struct FirstSizes {
+    Size window, minimum;
+};
+
+// The first window's size and its minimum in window units. Only X11 counts window units
+// in pixels; Wayland, macOS and Windows scale windows for their displays themselves.
+FirstSizes firstSizes(const SdlWindow::Options& options) {
+    const Size base(static_cast<float>(options.width), static_cast<float>(options.height));
+    const Size baseMinimum(static_cast<float>(options.minWidth), static_cast<float>(options.minHeight));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.scaleForDisplay || !driver || std::strcmp(driver, "x11") != 0) return {base, baseMinimum};
+    // The window opens centred on the first display.
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Size room(static_cast<float>(usable.w), static_cast<float>(usable.h));
+    const float scale = desktopScale(0);
+    return {firstWindowSize(base, scale, room), firstWindowSize(baseMinimum, scale, room)};
+}
+
+SDL_Rect toSdl(const Rect& r) {
+    return {static_cast<int>(r.minX()), static_cast<int>(r.minY()), static_cast<int>(r.size.width),
+            static_cast<int>(r.size.height)};
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string& error) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -26,8 +69,11 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
                 "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const FirstSizes sizes = firstSizes(options);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(sizes.window.width), static_cast<int>(sizes.window.height), flags);
     if (!w->window_) {
         error = std::string("the window system refused a window (") + SDL_GetError() + ")";
         return nullptr;
@@ -42,6 +88,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
         error = std::string("no renderer for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
+    // Only now: an OpenGL renderer makes SDL recreate the X11 window, size hints lost.
+    SDL_SetWindowMinimumSize(w->window_, static_cast<int>(sizes.minimum.width), static_cast<int>(sizes.minimum.height));
     w->context_ = std::make_unique<SdlRenderContext>(r);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) == 0) {
@@ -64,6 +112,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
 }
 
 SdlWindow::~SdlWindow() {
+    pausedText_ = nullptr;
     fonts_.reset();
     textures_.reset();
     renderer_.reset();
@@ -73,12 +122,90 @@ SdlWindow::~SdlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+Rect SdlWindow::screenRect() const {
+    return letterbox(windowSize(), design_);
+}
+
+Rect SdlWindow::screenRectInPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(context_->renderer(), &w, &h);
+    return letterbox(Size(static_cast<float>(w), static_cast<float>(h)), design_);
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log("cannot %s fullscreen: %s", on ? "enter" : "leave", SDL_GetError());
+}
+
+bool SdlWindow::setIcon(const std::string& pngFile, std::string& error) {
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        error = "cannot read the window icon '" + pngFile + "': " + IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+void SdlWindow::setPausedFont(const std::string& fontFile) {
+    std::string error;
+    pausedText_ = fonts_->renderText(fontFile, kPausedTextRaster, "Paused", {255, 246, 228, 255}, error);
+    if (!pausedText_) {
+        log("the paused banner has no text: %s", error.c_str());
+        return;
+    }
+    // Set once, here and after a flush: SDL's OpenGL renderer binds the texture to change
+    // its scale mode, behind the back of the drawing it has queued.
+    if (auto* text = dynamic_cast<SdlTexture*>(pausedText_.get()); text && text->handle()) {
+        SDL_RenderFlush(context_->renderer());
+        SDL_SetTextureScaleMode(text->handle(), SDL_ScaleModeLinear);
+    }
+}
+
+double SdlWindow::displayInterval() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
+void SdlWindow::drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // The frozen frame dims a little, so the game reads as stopped at a glance.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 90);
+    SDL_RenderFillRect(r, &screen);
+    const float unit = static_cast<float>(screen.h) / design_.height;
+    auto* text = dynamic_cast<SdlTexture*>(pausedText_.get());
+    const int textH = static_cast<int>(std::lround(kPausedTextHeight * unit));
+    const int textW = text && text->height() > 0 ? textH * text->width() / text->height() : 0;
+    const int padX = static_cast<int>(std::lround(22 * unit)), padY = static_cast<int>(std::lround(8 * unit));
+    const int bannerW = std::max(textW, static_cast<int>(std::lround(120 * unit))) + 2 * padX;
+    const SDL_Rect banner{screen.x + (screen.w - bannerW) / 2, screen.y + (screen.h - textH) / 2 - padY, bannerW,
+                          textH + 2 * padY};
+    SDL_SetRenderDrawColor(r, 40, 26, 20, 215);
+    SDL_RenderFillRect(r, &banner);
+    SDL_SetRenderDrawColor(r, 255, 201, 60, 255);
+    SDL_RenderDrawRect(r, &banner);
+    if (text && text->handle()) {
+        const SDL_Rect at{banner.x + (banner.w - textW) / 2, banner.y + padY, textW, textH};
+        SDL_RenderCopy(r, text->handle(), nullptr, &at);
+    }
+}
+
 void SdlWindow::present() {
     SDL_Renderer* r = context_->renderer();
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(r);
-    SDL_RenderCopy(r, target_, nullptr, nullptr);
+    const SDL_Rect screen = toSdl(screenRectInPixels());
+    SDL_RenderCopy(r, target_, nullptr, &screen);
+    if (paused_) drawPausedBanner(r, screen);
     SDL_RenderPresent(r);
 }
 

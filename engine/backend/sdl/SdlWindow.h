@@ -14,14 +14,22 @@
 namespace engine {
 
 // The game's window. The frame is drawn at the design size into a target texture and
-// stretched over the whole window once per frame (exact fit: aspect ratio not kept);
-// scaling every sprite on its own costs far more on a software renderer.
+// stretched once per frame over the game's screen: the largest rectangle of the design's
+// shape in the window, centred between dark bars (scaling every sprite on its own costs
+// far more on a software renderer). It is drawn at the drawable's size, so HiDPI screens
+// get every pixel.
 class SdlWindow {
 public:
     struct Options {
         std::string title = "Ovenlark";
+        // In the player's usual units; on an X11 desktop the window opens at that size
+        // times the desktop's scale in pixels (see desktopScale), shrunk to fit.
         int width = 960, height = 640;
+        int minWidth = 480, minHeight = 320;
         Size designSize{960, 640};
+        bool scaleForDisplay = true;
+        // Desktop fullscreen: the window covers its display, the display mode is kept.
+        bool fullscreen = false;
         // Skip the accelerated renderer (for machines whose GPU driver misbehaves).
         bool softwareOnly = false;
     };
@@ -38,10 +46,33 @@ public:
     SdlTextureSource& textureSource() { return *textures_; }
     SdlFontRasterizer& fontRasterizer() { return *fonts_; }
 
-    // Stretches the drawn frame over the window and shows it.
+    // Stretches the drawn frame over the game's screen, draws the bars (and the paused
+    // banner while it is shown) and shows it. Presenting again without drawing shows the
+    // same frame: the frame texture keeps it.
     void present();
     // The last drawn frame, read back from the target texture, as a PNG of the design size.
     bool saveFrame(const std::string& path, std::string& error);
+
+    // The game's screen in window units (mouse coordinates), origin top left.
+    Rect screenRect() const;
+    // The same rectangle in the drawable's pixels.
+    Rect screenRectInPixels() const;
+
+    bool isFullscreen() const;
+    void setFullscreen(bool on);
+    void toggleFullscreen() { setFullscreen(!isFullscreen()); }
+
+    // The window manager's icon (a PNG file); false with `error` set when it cannot be read.
+    bool setIcon(const std::string& pngFile, std::string& error);
+
+    // A small "Paused" banner over the frame, shown while the game is in the background.
+    // The text is drawn with `fontFile`; without it the banner is a plain dimmed frame.
+    void setPausedFont(const std::string& fontFile);
+    void showPaused(bool on) { paused_ = on; }
+    bool isShowingPaused() const { return paused_; }
+
+    // Seconds per refresh of the window's display (1/60 when it does not say).
+    double displayInterval() const;
 
     // Size in window units (the units of mouse coordinates).
     Size windowSize() const;
@@ -55,6 +86,7 @@ public:
 
 private:
     SdlWindow() = default;
+    void drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen);
 
     SdlLibrary library_;
     bool videoStarted_ = false;
@@ -67,6 +99,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlTextureSource> textures_;
     std::unique_ptr<SdlFontRasterizer> fonts_;
+    bool paused_ = false;
+    Ref<Texture> pausedText_;
 };
 
 }  // namespace engine

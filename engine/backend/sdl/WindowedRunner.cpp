@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/base/Log.h"
+
 namespace engine {
 
 WindowedRunner::WindowedRunner(SdlWindow& window, Engine& engine, Application& application)
@@ -12,7 +15,9 @@ WindowedRunner::WindowedRunner(SdlWindow& window, Engine& engine, Application& a
 }
 
 void WindowedRunner::syncFrameSize() {
-    if (View* view = engine_.getView()) view->setFrameSize(window_.windowSize());
+    const Rect screen = window_.screenRect();
+    if (View* view = engine_.getView()) view->setFrameSize(screen.size);
+    input_.setScreen(window_.windowSize(), screen);
 }
 
 void WindowedRunner::apply(const PlatformEvent& e) {
@@ -34,6 +39,14 @@ void WindowedRunner::apply(const PlatformEvent& e) {
             break;
         case PlatformEvent::Type::Resized:
             syncFrameSize();
+            // A stopped loop draws nothing of its own: show the kept frame at the new size.
+            if (input_.isInBackground() && !input_.isMinimized()) window_.present();
+            break;
+        case PlatformEvent::Type::Exposed:
+            if (input_.isInBackground() && !input_.isMinimized()) window_.present();
+            break;
+        case PlatformEvent::Type::ToggleFullscreen:
+            window_.toggleFullscreen();
             break;
         case PlatformEvent::Type::Screenshot:
             if (screenshotHandler_) screenshotHandler_();
@@ -62,31 +75,53 @@ void WindowedRunner::pumpEvents() {
 bool WindowedRunner::runFrame(double dt) {
     pumpEvents();
     if (quit_) return false;
+    if (!input_.isInBackground()) window_.showPaused(false);
     engine_.frame(std::clamp(dt, 0.0, kMaxFrameSeconds));
     engine_.draw(window_.renderer());
     window_.present();
     return !quit_;
 }
 
+void WindowedRunner::idle() {
+    // The banner goes up once; the kept frame is shown again only when the window system
+    // asks (exposed, resized).
+    if (!input_.isMinimized() && !window_.isShowingPaused()) {
+        window_.showPaused(true);
+        window_.present();
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 500)) handle(event);
+    pumpEvents();
+}
+
 void WindowedRunner::run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FramePacer pacer(window_.hasVsync(), window_.displayInterval());
     Uint64 last = SDL_GetPerformanceCounter();
+    bool afterIdle = true;
     while (!quit_) {
-        if (input_.isMinimized()) {
-            // Nothing is visible: sleep until the window system has news.
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, 250)) handle(event);
-            pumpEvents();
+        if (input_.isInBackground()) {
+            idle();
             // The time asleep is not game time.
             last = SDL_GetPerformanceCounter();
+            afterIdle = true;
             continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = static_cast<double>(now - last) / frequency;
         last = now;
         if (!runFrame(dt)) break;
-        if (!window_.hasVsync()) {
-            // Without vsync nothing paces the loop; sleep out the rest of the frame.
+        // The first frame after a pause measures the wait, not the display.
+        if (!afterIdle) {
+            pacer.recordFrame(dt);
+            ++framesDrawn_;
+            secondsDrawing_ += dt;
+        }
+        afterIdle = false;
+        if (pacer.justFellBack())
+            log("vsync is reported but frames come at %.0f fps: pacing frames with a timer", pacer.measuredFps());
+        if (pacer.selfPaced()) {
+            // Nothing else paces the loop; sleep out the rest of the frame.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             const double rest = engine_.getAnimationInterval() - spent;
             if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));

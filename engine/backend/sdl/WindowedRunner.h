@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace engine {
 // The windowed frame loop: window events become touches, keys and the application's
 // background/foreground hooks; each frame gets its real duration (at most 0.1 s, so a
 // stall never fast-forwards the game), then the engine steps and draws and the frame is
-// stretched over the window.
+// stretched over the game's screen in the window. In the background (minimised or
+// unfocused) nothing is stepped or drawn: the loop sleeps until the window system has
+// news, and an unfocused window shows its last frame under a "Paused" banner.
 class WindowedRunner {
 public:
     // Gives the engine a view if it has none yet, with the window's size as frame size.
@@ -30,6 +33,9 @@ public:
     bool runFrame(double dt);
     void requestQuit() { quit_ = true; }
     bool isInBackground() const { return input_.isInBackground(); }
+    // Frames drawn by run() and the seconds they took, time in the background left out.
+    uint64_t framesDrawn() const { return framesDrawn_; }
+    double secondsDrawing() const { return secondsDrawing_; }
 
     static constexpr double kMaxFrameSeconds = 0.1;
 
@@ -38,6 +44,8 @@ private:
     void handle(const SDL_Event& event);
     void apply(const PlatformEvent& event);
     void syncFrameSize();
+    // One wait for window-system news while in the background.
+    void idle();
 
     SdlWindow& window_;
     Engine& engine_;
@@ -46,6 +54,8 @@ private:
     std::vector<PlatformEvent> pending_;
     std::function<void()> screenshotHandler_;
     bool quit_ = false;
+    uint64_t framesDrawn_ = 0;
+    double secondsDrawing_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,132 @@
+// The command line: every option, --help and --version (which win over the rest), and
+// errors that name what was wrong.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/StartScreen.h"
+#include "game/app/StartNames.h"
+
+namespace {
+
+std::optional<app::Options> parse(std::initializer_list<const char*> args, std::string& error) {
+    std::vector<std::string> copies{"ovenlark"};
+    copies.insert(copies.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& c : copies)
+        argv.push_back(c.data());
+    argv.push_back(nullptr);
+    return app::parseOptions(static_cast<int>(copies.size()), argv.data(), error);
+}
+
+TEST(Options, ReadsEveryOption) {
+    std::string error;
+    const auto o = parse({"--fullscreen", "--verbose", "--data-dir", "d", "--assets", "a", "--start", "menu",
+                          "--wallclock", "12", "--seed", "7"},
+                         error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(o->verbose);
+    EXPECT_FALSE(o->headless);
+    EXPECT_EQ(o->dataDir, "d");
+    EXPECT_EQ(o->assets, "a");
+    EXPECT_EQ(o->start, "menu");
+    EXPECT_EQ(o->wallclock, 12);
+    EXPECT_EQ(o->seed, 7ul);
+    EXPECT_FALSE(o->showHelp || o->showVersion);
+}
+
+TEST(Options, FullscreenIsOffUnlessAsked) {
+    std::string error;
+    const auto o = parse({}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_FALSE(o->fullscreen);
+}
+
+TEST(Options, HelpAndVersionWinOverWhatWouldOtherwiseBeAnError) {
+    std::string error;
+    // --script without --headless is an error, but not when help is asked for.
+    for (auto args : {std::initializer_list<const char*>{"--script", "x", "--help"}, {"-h"}}) {
+        const auto o = parse(args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_TRUE(o->showHelp);
+    }
+    const auto v = parse({"--version", "--script", "x"}, error);
+    ASSERT_TRUE(v) << error;
+    EXPECT_TRUE(v->showVersion);
+}
+
+struct BadCase {
+    std::vector<const char*> args;
+    const char* error;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.error;
+}
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, IsRefusedWithAMessageNamingTheProblem) {
+    const BadCase& c = GetParam();
+    std::vector<std::string> copies{"ovenlark"};
+    copies.insert(copies.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (auto& s : copies)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    std::string error;
+    EXPECT_FALSE(app::parseOptions(static_cast<int>(copies.size()), argv.data(), error));
+    EXPECT_EQ(error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, BadCommandLine,
+                         ::testing::Values(BadCase{{"--fullscreeen"}, "unknown option '--fullscreeen'"},
+                                           BadCase{{"--data-dir"}, "--data-dir needs a value"},
+                                           BadCase{{"--seed", "-1"},
+                                                   "--seed takes a non-negative whole number, not '-1'"},
+                                           BadCase{{"--script", "s.ovl"}, "--script needs --headless"}));
+
+TEST(Help, HasOneLinePerOptionAndTheKeys) {
+    const std::string help = app::help();
+    for (const char* option : {"--fullscreen", "--headless", "--script", "--data-dir", "--assets", "--start",
+                               "--wallclock", "--seed", "--verbose", "--help", "--version"}) {
+        // Each option starts exactly one line of the option list.
+        const std::regex line(std::string("\\n  ") + option + " ");
+        const auto n = std::distance(std::sregex_iterator(help.begin(), help.end(), line), std::sregex_iterator());
+        EXPECT_EQ(n, 1) << option << " in\n" << help;
+    }
+    for (const char* key : {"\n  mouse ", "\n  Escape ", "\n  F11, Alt+Enter ", "\n  F12 "})
+        EXPECT_NE(help.find(key), std::string::npos) << key;
+    EXPECT_NE(help.find(game::startNameList()), std::string::npos);
+    // Nothing wider than a terminal's usual 120 columns but the start names' line.
+    std::istringstream lines(help);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.find(game::startNameList()) == std::string::npos) {
+            EXPECT_LE(l.size(), 120u) << l;
+        }
+    }
+}
+
+TEST(Help, EveryStartNameItListsIsAccepted) {
+    std::istringstream names(game::startNameList());
+    for (std::string name; std::getline(names >> std::ws, name, ',');) {
+        if (const auto n = name.find(":N"); n != std::string::npos) name.replace(n + 1, 1, "1");
+        std::string error;
+        app::startScreen(name, error);
+        EXPECT_EQ(error, "") << name;
+    }
+}
+
+TEST(Version, IsTheProjectsVersion) {
+    EXPECT_EQ(app::versionLine(), std::string("ovenlark ") + OVL_TEST_PROJECT_VERSION);
+    EXPECT_TRUE(std::regex_match(app::versionLine(), std::regex("ovenlark [0-9]+(\\.[0-9]+)+")));
+}
+
+}  // namespace
