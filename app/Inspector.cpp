@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/service/KeyValueStore.h"
+#include "game/kitchen/TapToMoveOption.h"
 #include "game/levels/SelectionScene.h"
 #include "game/screens/LoadingScene.h"
 
@@ -135,6 +136,7 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
     const char* key = game::SelectionScene::UNLOCK_LEVEL_NUM;
     const int a = store.getIntegerForKey(key, INT_MIN), b = store.getIntegerForKey(key, INT_MAX);
     j["progress"] = (a == b) ? nlohmann::ordered_json(a) : nlohmann::ordered_json(nullptr);
+    j["tapToMove"] = game::tapToMove::isOn();
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {
         JsonStateWriter writer(screen);

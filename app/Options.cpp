@@ -8,6 +8,7 @@ namespace app {
 const char* usage() {
     return "usage: ovenlark [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR]\n"
            "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose]\n"
+           "                [--tap-to-move]\n"
            "  WHERE: tutorial, menu, loading, selection, kitchen:N, gameover:N, completed:N\n";
 }
 
@@ -64,6 +65,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.seed = static_cast<unsigned long>(n);
+        } else if (a == "--tap-to-move") {
+            o.tapToMove = true;
         } else if (a == "--help" || a == "-h") {
             error = "";
             return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
     std::string start;    // tutorial, menu, loading, selection, kitchen:N, gameover:N, completed:N
     std::optional<long> wallclock;
     std::optional<unsigned long> seed;
+    // --tap-to-move: turns playing by taps on (and remembers it, as the T key does).
+    bool tapToMove = false;
 };
 
 // Parses argv; on a bad option returns nullopt with `error` set.

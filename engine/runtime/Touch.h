@@ -33,7 +33,8 @@ public:
     bool enabled = true;
 };
 
-enum class KeyCode { Unknown = 0, Back, Escape = Back, Menu, Enter, Space, F12, Other };
+// T toggles playing by taps on the desktop.
+enum class KeyCode { Unknown = 0, Back, Escape = Back, Menu, Enter, Space, F12, T, Other };
 
 class KeyListener : public RefCounted {
 public:

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/Screen.h"
 #include "game/common/SharedControls.h"
+#include "game/kitchen/TapToMove.h"
 #include "game/kitchen/items/JuiceGlass.h"
 #include "game/kitchen/items/Oven.h"
 #include "game/kitchen/items/Pizza.h"
@@ -206,6 +207,14 @@ private:
     bool serveToMarkedCustomer(engine::Node* item, const std::function<void()>& putAway);
     void applyLayerToMarkedBases(const engine::Sprite* held, LayerKind kind);
     void resetBubbles();
+
+    // Playing by taps (PlayingSceneTapToMove.cpp): the adapter sits between the touch
+    // listener and the three phases, which it drives unchanged.
+    void attachTapToMove();
+    std::vector<engine::Node*> heldItems() const;
+    void markTakersOfHeld();
+    void clearTakerMarks();
+    TapToMove tapToMove_;
 
     // Sets LoadingScene::sceneNum and cross-fades to the loading screen, once.
     void endLevel(int nextSceneNum);
