@@ -30,7 +30,7 @@ public:
     };
 
     // How far a finger may wander and still tap, in design units.
-    static constexpr float kSlop = 6;
+    static constexpr float kSlop = 8;
     static constexpr const char* kHaloName = "tapToMoveHalo";
 
     // Puts the adapter between `listener` and the phases it was bound to. `layer` holds the
