@@ -33,7 +33,6 @@ public:
     bool enabled = true;
 };
 
-// T toggles playing by taps on the desktop.
 enum class KeyCode { Unknown = 0, Back, Escape = Back, Menu, Enter, Space, F12, T, Other };
 
 class KeyListener : public RefCounted {

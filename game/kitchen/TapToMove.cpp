@@ -13,6 +13,7 @@ namespace {
 
 // Under the held items (z 10), above everything else in the kitchen.
 constexpr int kHaloZ = 9;
+constexpr double kMarkRefresh = 0.1;
 
 float distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -113,6 +114,7 @@ bool TapToMove::touchesHeldItem(engine::Vec2 point) const {
 void TapToMove::showHold() {
     answers_.markTakers();
     if (!layer_) return;
+    bool first = true;
     for (engine::Node* item : answers_.heldItems()) {
         engine::Ref<engine::Sprite> halo = spriteFromFile("ui/tap to move/halo.png");
         halo->setName(kHaloName);
@@ -122,6 +124,12 @@ void TapToMove::showHold() {
         halo->setScale(1.5f * std::max(box.size.width, box.size.height) / side);
         halo->runAction(
             engine::repeatForever(engine::sequence({engine::fadeTo(0.45, 110), engine::fadeTo(0.45, 255)})));
+        // Customers who come to the counter while the item waits are marked as they arrive.
+        // The glow lives exactly as long as the hold, so its actions end with it.
+        if (first)
+            halo->runAction(engine::repeatForever(engine::sequence(
+                {engine::delayTime(kMarkRefresh), engine::callFunc([this] { answers_.markTakers(); })})));
+        first = false;
         layer_->addChild(halo, kHaloZ);
     }
 }
