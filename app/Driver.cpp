@@ -63,6 +63,7 @@ engine::KeyCode keyNamed(const std::string& name) {
     if (name == "enter") return engine::KeyCode::Enter;
     if (name == "space") return engine::KeyCode::Space;
     if (name == "f12") return engine::KeyCode::F12;
+    if (name == "t") return engine::KeyCode::T;
     return engine::KeyCode::Other;
 }
 

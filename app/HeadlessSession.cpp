@@ -18,6 +18,7 @@
 #include "engine/service/SqliteStore.h"
 #include "game/app/GameApplication.h"
 #include "game/host/HeadlessHost.h"
+#include "game/kitchen/TapToMoveOption.h"
 
 namespace app {
 
@@ -76,6 +77,7 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     const std::string dataDir = options.dataDir.empty() ? std::string("ovenlark-data") : options.dataDir;
     engine::SqliteStore store(dataDir);
     engine.setStore(&store);
+    if (options.tapToMove) game::tapToMove::setOn(true);
     game::HeadlessHost host;
     game::Host::install(&host);
 

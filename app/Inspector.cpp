@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/service/KeyValueStore.h"
+#include "game/kitchen/TapToMoveOption.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/LevelTable.h"
@@ -187,6 +188,7 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
     j["stars"] = {{"earned", result && result->won ? nlohmann::ordered_json(result->stars) : nlohmann::ordered_json()},
                   {"best", std::move(best)},
                   {"total", game::totalStoredStars(store)}};
+    j["tapToMove"] = game::tapToMove::isOn();
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {
         JsonStateWriter writer(screen, engine.getRunningScene());

@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/app/StartNames.h"
-
 #include "app/StartScreen.h"
+#include "game/app/StartNames.h"
 
 #ifndef OVL_VERSION
 #error "OVL_VERSION (the project's version) must be defined by the build"
@@ -16,7 +15,8 @@ namespace app {
 
 const char* usage() {
     return "usage: ovenlark [--fullscreen] [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR]\n"
-           "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose] [--help] [--version]\n";
+           "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose] [--tap-to-move]\n"
+           "                [--help] [--version]\n";
 }
 
 std::string help() {
@@ -36,12 +36,14 @@ std::string help() {
         "  --wallclock SECONDS  wall-clock seconds at start (then it follows game time)\n"
         "  --seed N             seed of the game's random source\n"
         "  --verbose            log sounds, volume changes and host calls\n"
+        "  --tap-to-move        play without dragging: tap an item, then tap where it goes (T)\n"
         "  --help               print this help and exit\n"
         "  --version            print the version and exit\n"
         "\nKeys:\n"
         "  mouse                your finger: press, drag and release\n"
         "  Escape               the back key (asks whether to quit)\n"
         "  F11, Alt+Enter       fullscreen on or off\n"
+        "  T                    tap to move on or off\n"
         "  F12                  save a screenshot into the data folder\n";
     return text;
 }
@@ -110,6 +112,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.seed = static_cast<unsigned long>(n);
+        } else if (a == "--tap-to-move") {
+            o.tapToMove = true;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
         } else if (a == "--version") {

@@ -19,6 +19,8 @@ struct Options {
     std::string start;    // a start name (game::kStartNames), "name:N" for those with a level
     std::optional<long> wallclock;
     std::optional<unsigned long> seed;
+    // --tap-to-move: turns playing by taps on (and remembers it, as the T key does).
+    bool tapToMove = false;
 };
 
 // Parses argv; on a bad option returns nullopt with `error` set.

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/host/Host.h"
+#include "game/kitchen/TapToMoveOption.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ bool Screen::initScreen() {
     auto keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](engine::KeyCode k) { onKeyReleased(k); };
     addKeyListener(keys);
+    tapToMove::addToggleKey(*this);
     return true;
 }
 

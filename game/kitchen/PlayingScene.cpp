@@ -39,6 +39,7 @@ PlayingScene::~PlayingScene() = default;
 
 bool PlayingScene::init() {
     if (!initScreen()) return false;
+    attachTapToMove();
 
     bakeTime = 3.0f;
     friesCookTime = 1.5f;

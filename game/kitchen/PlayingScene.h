@@ -10,6 +10,7 @@
 #include "game/app/SceneFlow.h"
 #include "game/app/Screen.h"
 #include "game/common/SharedControls.h"
+#include "game/kitchen/TapToMove.h"
 #include "game/kitchen/items/JuiceGlass.h"
 #include "game/kitchen/items/Oven.h"
 #include "game/kitchen/items/Pizza.h"
@@ -208,6 +209,14 @@ private:
     bool serveToMarkedCustomer(engine::Node* item, const std::function<void()>& putAway);
     void applyLayerToMarkedBases(const engine::Sprite* held, LayerKind kind);
     void resetBubbles();
+
+    // Playing by taps (PlayingSceneTapToMove.cpp): the adapter sits between the touch
+    // listener and the three phases, which it drives unchanged.
+    void attachTapToMove();
+    std::vector<engine::Node*> heldItems() const;
+    void markTakersOfHeld();
+    void clearTakerMarks();
+    TapToMove tapToMove_;
 
     // Leaves for the loading screen (which then opens `next`), once.
     void endLevel(AfterLoading next);

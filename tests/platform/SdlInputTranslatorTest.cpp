@@ -158,8 +158,9 @@ TEST_F(SdlInputTranslatorTest, KeysReleaseAsEngineKeyCodes) {
         SDL_Keycode sym;
         KeyCode code;
     };
-    for (const KeyCase& k : {KeyCase{SDLK_ESCAPE, KeyCode::Back}, KeyCase{SDLK_AC_BACK, KeyCode::Back},
-                             KeyCase{SDLK_F12, KeyCode::F12}, KeyCase{SDLK_a, KeyCode::Other}}) {
+    for (const KeyCase& k :
+         {KeyCase{SDLK_ESCAPE, KeyCode::Back}, KeyCase{SDLK_AC_BACK, KeyCode::Back}, KeyCase{SDLK_F12, KeyCode::F12},
+          KeyCase{SDLK_t, KeyCode::T}, KeyCase{SDLK_a, KeyCode::Other}}) {
         auto out = feed(key(SDL_KEYUP, k.sym));
         ASSERT_GE(out.size(), 1u);
         EXPECT_EQ(out[0].type, Type::KeyReleased);

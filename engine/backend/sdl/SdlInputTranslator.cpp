@@ -84,6 +84,8 @@ KeyCode SdlInputTranslator::keyCode(SDL_Keycode sym) {
         case SDLK_MENU:
         case SDLK_APPLICATION:
             return KeyCode::Menu;
+        case SDLK_t:
+            return KeyCode::T;
         default:
             return KeyCode::Other;
     }

@@ -1,0 +1,66 @@
+#include "game/kitchen/TapToMoveOption.h"
+
+#include "engine/action/Action.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/service/KeyValueStore.h"
+#include "game/common/Decor.h"
+
+namespace game::tapToMove {
+
+namespace {
+
+constexpr const char* kMessageName = "tapToMoveMessage";
+
+}  // namespace
+
+bool isOn() {
+    return engine::Engine::get().store().getIntegerForKey(kStoreKey, 0) != 0;
+}
+
+void setOn(bool on) {
+    engine::KeyValueStore& store = engine::Engine::get().store();
+    store.setIntegerForKey(kStoreKey, on ? 1 : 0);
+    store.flush();
+}
+
+void toggle(engine::Node& screen) {
+    const bool on = !isOn();
+    setOn(on);
+    engine::log("tap to move %s", on ? "on" : "off");
+
+    // A second press while the message shows replaces it instead of stacking plaques.
+    if (engine::Node* old = screen.getChildByName(kMessageName)) old->removeFromParent();
+    engine::Ref<engine::Sprite> plaque = spriteFromFile("ui/tap to move/plaque.png");
+    plaque->setName(kMessageName);
+    plaque->setPosition(480, 320);
+    const engine::Size size = plaque->getContentSize();
+    engine::Ref<engine::Label> text =
+        engine::Label::createWithTTF(on ? "Tap to move: on" : "Tap to move: off", "fonts/arial.ttf", 24, engine::Size(),
+                                     engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+    if (text) {
+        text->setPosition(size.width / 2, size.height / 2);
+        plaque->addChild(text);
+    }
+    // Above everything a screen draws, the settings drop-down included.
+    screen.addChild(plaque, 1000);
+    // Opacity does not cascade, so the text fades on its own beside the plaque.
+    const double shown = 1.2, fade = 0.4;
+    if (text) text->runAction(engine::sequence({engine::delayTime(shown), engine::fadeOut(fade)}));
+    plaque->runAction(engine::sequence({engine::delayTime(shown), engine::fadeOut(fade),
+                                        engine::callFuncN([](engine::Node* n) { n->removeFromParent(); })}));
+}
+
+void addToggleKey(engine::Node& screen) {
+    auto keys = engine::KeyListener::create();
+    engine::Node* target = &screen;
+    keys->onKeyReleased = [target](engine::KeyCode key) {
+        if (key == engine::KeyCode::T) toggle(*target);
+    };
+    screen.addKeyListener(keys);
+}
+
+}  // namespace game::tapToMove
