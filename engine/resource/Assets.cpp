@@ -142,6 +142,15 @@ Texture* Assets::texture(const std::string& assetPath) {
     return raw;
 }
 
+void Assets::preload(const std::vector<std::string>& assetPaths) {
+    for (const std::string& path : assetPaths) {
+        if (lowerExtension(path) == "plist")
+            addSpriteFramesWithFile(path);
+        else
+            texture(path);
+    }
+}
+
 bool Assets::addSpriteFramesWithFile(const std::string& plistPath) {
     if (loadedSheets_.count(plistPath)) return true;
     if (failedSheets_.count(plistPath)) return false;

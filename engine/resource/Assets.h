@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/resource/SpriteFrame.h"
 #include "engine/resource/Texture.h"
@@ -21,6 +22,10 @@ public:
 
     // Each file is loaded once; a file that failed is not tried again.
     Texture* texture(const std::string& assetPath);
+    // Loads pictures and .plist sheets ahead of their first use, so that a screen decodes
+    // what it can show while it is built rather than in the frame that first shows it.
+    // Missing files are reported as texture() and addSpriteFramesWithFile() do.
+    void preload(const std::vector<std::string>& assetPaths);
 
     // Loads a texture-packer .plist sheet (frames with frame/offset/rotated/sourceSize,
     // metadata/textureFileName relative to the sheet's folder). Loading a sheet twice is a

@@ -10,6 +10,7 @@
 #include "engine/runtime/Transition.h"
 #include "engine/service/AudioService.h"
 #include "game/kitchen/KitchenNodes.h"
+#include "game/kitchen/KitchenPreload.h"
 #include "game/levels/Progress.h"
 #include "game/levels/SelectionScene.h"
 #include "game/screens/LoadingScene.h"
@@ -53,6 +54,7 @@ bool PlayingScene::init() {
     addJuiceMachine();
     addOven();
     settingLockingMechanism();
+    preloadKitchen();
 
     SharedControls::Config config;
     config.dropDown = true;
