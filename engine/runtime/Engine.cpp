@@ -135,6 +135,7 @@ void Engine::retireScene(Scene* scene) {
     if (scene->running_) scene->exitTree();
     scene->cleanupSubtree();
     ReleasePool::add(scene);
+    sceneRetired_ = true;
 }
 
 void Engine::beginTransition(Transition* transition) {
@@ -225,6 +226,12 @@ void Engine::frame(double dt) {
     }
     applyPendingScene(dt);
     ReleasePool::drain();
+    // A screen that is gone no longer holds its pictures; those the next one did not ask
+    // for are freed (the tutorial's full-screen pages alone are 15 MB).
+    if (sceneRetired_) {
+        sceneRetired_ = false;
+        assets_.releaseUnusedTextures();
+    }
 }
 
 void Engine::draw(Renderer& renderer) {
