@@ -7,10 +7,14 @@
 // and the headless display created and one frame of an empty scene drawn. Reported in
 // milliseconds (median of the iterations) with the ratio to the floor.
 //
-// BM_PeakMemoryBusyKitchen: the process's peak resident memory (VmHWM) after level 45 is
-// built and played busily (bases made, topped and baked, juices filled, fries cooked,
-// customers coming) for 10 s of frames, each frame drawn. Reported in MB, with the resident
-// memory before the level as its floor.
+// BM_PeakMemoryBusyKitchen: the process's peak resident memory (VmHWM) over the busy
+// session (BusySession.h: two minutes of level 45 played through every station, customers
+// of every look), headless, each frame drawn. Reported in MB, with the resident memory
+// before the level as its floor.
+//
+// BM_PeakMemoryWindowed: the same session in a real window, in a fresh process, against
+// a bare window (SDL's window and renderer presenting empty frames, also in a fresh
+// process) as its floor. Needs a display (xvfb-run will do); skipped without one.
 //
 // Nothing here asserts a time or a size.
 #include <benchmark/benchmark.h>
@@ -19,7 +23,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,7 +33,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/BusySession.h"
 #include "engine/backend/headless/HeadlessDisplay.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/WindowedRunner.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
@@ -173,67 +182,41 @@ double countNodes(const engine::Node* n) {
     return count;
 }
 
-struct Finger {
-    engine::Engine& engine;
-    std::function<void()> frame;
-    void tap(float x, float y) {
-        engine.handleTouch(engine::TouchPhase::Began, 0, engine::Vec2(x, y));
-        engine.handleTouch(engine::TouchPhase::Ended, 0, engine::Vec2(x, y));
+// The busy session played for its two minutes in `game`, each frame drawn by `frame`.
+template <class Frame>
+void playBusySession(bench::BusyGame& game, Frame&& frame) {
+    bench::BusyPlayer player;
+    for (int f = 0; f < bench::kSessionFrames; ++f) {
+        for (const auto& t : player.next(game.kitchen()))
+            game.engine.handleTouch(t.phase, 0, t.point);
+        frame();
     }
-    void drag(float x1, float y1, float x2, float y2, int moves) {
-        engine.handleTouch(engine::TouchPhase::Began, 0, engine::Vec2(x1, y1));
-        for (int i = 1; i <= moves; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(moves);
-            engine.handleTouch(engine::TouchPhase::Moved, 0, engine::Vec2(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t));
-            frame();
-        }
-        engine.handleTouch(engine::TouchPhase::Ended, 0, engine::Vec2(x2, y2));
-    }
-};
+}
 
 void BM_PeakMemoryBusyKitchen(benchmark::State& state) {
+    if (!bench::haveAssets()) return state.SkipWithError("no generated assets");
     engine::setLogToStderr(false);
     double peak = 0, before = 0, after = 0, nodes = 0;
     for (auto _ : state) {
         resetPeak();
         before = statusMb("VmRSS");
-        HeadlessGame game([] {
-            game::fillLevel(45, 20.0f);
-            return game::PlayingScene::createScene();
-        });
-        int frames = 0;
-        Finger finger{game.engine, [&] {
-                          game.frame();
-                          ++frames;
-                      }};
-        auto run = [&](int n) {
-            for (int i = 0; i < n; ++i)
-                finger.frame();
-        };
-        run(30);
-        // Both base shapes on both plates, each topped; two bake, the others wait.
-        for (int round = 0; round < 2; ++round) {
-            finger.tap(379, 56);
-            finger.tap(482, 52);
-            run(5);
+        std::string error;
+        auto display = engine::HeadlessDisplay::create(error);
+        if (!display) return state.SkipWithError(error.c_str());
+        {
+            bench::BusyGame game;
+            game.engine.assets().setTextureSource(&display->textureSource());
+            engine::Label::setRasterizer(&display->fontRasterizer());
+            game.start();
+            playBusySession(game, [&] {
+                game.engine.frame(kFrame);
+                game.engine.draw(display->renderer());
+            });
+            after = statusMb("VmRSS");
+            peak = statusMb("VmHWM");
+            nodes = countNodes(game.engine.getRunningScene());
+            engine::Label::setRasterizer(nullptr);
         }
-        const float bases[][2] = {{350, 125}, {359, 218}, {484, 118}, {479, 214}};
-        for (const auto& b : bases) {
-            finger.drag(595, 266, b[0], b[1], 6);  // ketchup
-            finger.drag(668, 266, b[0], b[1], 6);  // cheese
-            finger.drag(598, 210, b[0], b[1], 6);  // a topping
-        }
-        finger.drag(351, 140, 880, 220, 8);
-        finger.drag(484, 132, 880, 220, 8);
-        finger.tap(48, 308);
-        finger.tap(106, 308);
-        finger.tap(163, 308);
-        finger.tap(223, 49);
-        // The rest of the 10 s: the processes finish, customers walk in, coins and fish move.
-        run(std::max(0, 600 - frames));
-        after = statusMb("VmRSS");
-        peak = statusMb("VmHWM");
-        nodes = countNodes(game.engine.getRunningScene());
     }
     engine::setLogToStderr(true);
     state.counters["peak_rss_mb"] = peak;
@@ -243,11 +226,85 @@ void BM_PeakMemoryBusyKitchen(benchmark::State& state) {
     state.counters["nodes"] = nodes;
 }
 
+// --- windowed: each measurement in a fresh process of this program (so that nothing the
+// benchmarks above loaded counts), which prints its peak resident memory in MB.
+constexpr const char* kWindowedChild = "--windowed-child=";
+
+// A bare window: SDL's window and renderer, one frame cleared and presented. The floor.
+int bareWindowChild() {
+    std::string error;
+    auto window = engine::SdlWindow::create({}, error);
+    if (!window) return 1;
+    for (int i = 0; i < 60; ++i) {
+        window->renderer().beginFrame({0, 0, 0, 255});
+        window->renderer().endFrame();
+        window->present();
+    }
+    std::printf("%.1f\n", statusMb("VmHWM"));
+    return 0;
+}
+
+// The busy session in a window, as `ovenlark` runs it.
+int busyWindowChild() {
+    engine::setLogToStderr(false);
+    std::string error;
+    auto window = engine::SdlWindow::create({}, error);
+    if (!window) return 1;
+    {
+        bench::BusyGame game;
+        game.engine.assets().setTextureSource(&window->textureSource());
+        engine::Label::setRasterizer(&window->fontRasterizer());
+        engine::WindowedRunner runner(*window, game.engine, *game.application);
+        game.start();
+        playBusySession(game, [&] { runner.runFrame(kFrame); });
+        engine::Label::setRasterizer(nullptr);
+    }
+    std::printf("%.1f\n", statusMb("VmHWM"));
+    return 0;
+}
+
+std::string selfPath;
+
+// Runs this program as `which` child; its peak in MB, or -1.
+double childPeakMb(const std::string& which) {
+    const std::string command = "'" + selfPath + "' " + kWindowedChild + which + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char line[64] = {0};
+    const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
+    const int status = pclose(pipe);
+    return got && status == 0 ? std::strtod(line, nullptr) : -1;
+}
+
+void BM_PeakMemoryWindowed(benchmark::State& state) {
+    if (!bench::haveAssets()) return state.SkipWithError("no generated assets");
+    double game = -1, bare = -1;
+    for (auto _ : state) {
+        bare = childPeakMb("bare");
+        game = childPeakMb("busy");
+    }
+    if (bare < 0 || game < 0) return state.SkipWithError("no window could be opened (run under a display or xvfb-run)");
+    state.counters["peak_windowed_mb"] = game;
+    state.counters["bare_window_mb"] = bare;
+    state.counters["game_over_bare_mb"] = game - bare;
+}
+
 // The memory benchmark runs first, while the process holds nothing from the others.
 BENCHMARK(BM_PeakMemoryBusyKitchen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryWindowed)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_StartToFirstFrameKitchen45)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    selfPath = argv[0];
+    if (argc > 1 && std::strncmp(argv[1], kWindowedChild, std::strlen(kWindowedChild)) == 0) {
+        const std::string which = argv[1] + std::strlen(kWindowedChild);
+        return which == "bare" ? bareWindowChild() : busyWindowChild();
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -121,7 +121,7 @@ std::string Assets::fullPath(const std::string& assetPath) const {
 }
 
 Texture* Assets::texture(const std::string& assetPath) {
-    if (auto it = textures_.find(assetPath); it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(assetPath); it != textures_.end()) return it->second.texture.get();
     if (failedTextures_.count(assetPath)) return nullptr;
     if (!source_) {
         reportOnce("image", assetPath,
@@ -138,8 +138,34 @@ Texture* Assets::texture(const std::string& assetPath) {
         return nullptr;
     }
     Texture* raw = texture.get();
-    textures_.emplace(assetPath, std::move(texture));
+    textures_.emplace(assetPath, CachedTexture{std::move(texture)});
     return raw;
+}
+
+void Assets::preload(const std::vector<std::string>& assetPaths) {
+    for (const std::string& path : assetPaths) {
+        if (lowerExtension(path) == "plist") {
+            addSpriteFramesWithFile(path);
+        } else if (texture(path)) {
+            textures_[path].preloadedIn = generation_;
+        }
+    }
+}
+
+int Assets::releaseUnusedTextures() {
+    int released = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        // The cache's own reference is the only one: no node, frame or label holds it.
+        const bool unused = it->second.texture->referenceCount() == 1 && it->second.preloadedIn != generation_;
+        if (unused) {
+            it = textures_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    ++generation_;
+    return released;
 }
 
 bool Assets::addSpriteFramesWithFile(const std::string& plistPath) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/resource/SpriteFrame.h"
 #include "engine/resource/Texture.h"
@@ -21,6 +22,14 @@ public:
 
     // Each file is loaded once; a file that failed is not tried again.
     Texture* texture(const std::string& assetPath);
+    // Loads pictures and .plist sheets ahead of their first use, so that a screen decodes
+    // what it can show while it is built rather than in the frame that first shows it.
+    // Missing files are reported as texture() and addSpriteFramesWithFile() do.
+    void preload(const std::vector<std::string>& assetPaths);
+    // Lets go of cached pictures that nothing holds any more (the engine calls this when
+    // it has released a replaced screen). Pictures preloaded since the last call are kept
+    // for the screen that preloaded them, until the next call. Returns how many went.
+    int releaseUnusedTextures();
 
     // Loads a texture-packer .plist sheet (frames with frame/offset/rotated/sourceSize,
     // metadata/textureFileName relative to the sheet's folder). Loading a sheet twice is a
@@ -41,7 +50,12 @@ public:
 private:
     std::string root_ = ".";
     TextureSource* source_ = nullptr;
-    std::unordered_map<std::string, Ref<Texture>> textures_;
+    struct CachedTexture {
+        Ref<Texture> texture;
+        long preloadedIn = -1;  // the release generation in which it was last preloaded
+    };
+    std::unordered_map<std::string, CachedTexture> textures_;
+    long generation_ = 0;  // counts releaseUnusedTextures() calls
     std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
     std::unordered_set<std::string> loadedSheets_;
     std::unordered_set<std::string> failedSheets_;

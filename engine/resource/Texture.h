@@ -15,10 +15,17 @@ public:
     int height() const { return height_; }
     // Asset path for files; "label:<text>" and the like for generated textures.
     const std::string& path() const { return path_; }
+    // No pixel of the picture is transparent (found when it was loaded): drawn at full
+    // opacity it covers what lies below and needs no blending.
+    bool isOpaque() const { return opaque_; }
+
+protected:
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
 private:
     int width_, height_;
     std::string path_;
+    bool opaque_ = false;
 };
 
 // Loads textures for the cache; implemented by a backend.

@@ -122,6 +122,7 @@ void Engine::retireScene(Scene* scene) {
     if (scene->running_) scene->exitTree();
     scene->cleanupSubtree();
     ReleasePool::add(scene);
+    sceneRetired_ = true;
 }
 
 void Engine::beginTransition(Transition* transition) {
@@ -216,6 +217,12 @@ void Engine::frame(double dt) {
     // A save that failed (file locked, disk full) lands on a later frame; a retry never
     // waits long.
     if (store_) store_->flush();
+    // A screen that is gone no longer holds its pictures; those the next one did not ask
+    // for are freed (the tutorial's full-screen pages alone are 15 MB).
+    if (sceneRetired_) {
+        sceneRetired_ = false;
+        assets_.releaseUnusedTextures();
+    }
 }
 
 void Engine::draw(Renderer& renderer) {

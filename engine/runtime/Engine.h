@@ -119,6 +119,7 @@ private:
     Transition* transition_ = nullptr;  // root_ while a transition runs
     bool paused_ = false;
     bool animating_ = true;
+    bool sceneRetired_ = false;  // since the last frame's end
     double time_ = 0;
     uint64_t frames_ = 0;
     int activeTouchId_ = -1;

@@ -15,6 +15,7 @@
 #include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
 #include "game/kitchen/KitchenPlaces.h"
+#include "game/kitchen/KitchenPreload.h"
 #include "game/layout/KitchenLayout.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelResult.h"
@@ -63,6 +64,7 @@ bool PlayingScene::init() {
     addJuiceMachine();
     addOven();
     settingLockingMechanism();
+    preloadKitchen();
 
     SharedControls::Config config;
     config.panelPosition = kPanelPosition;

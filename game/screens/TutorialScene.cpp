@@ -33,17 +33,20 @@ bool TutorialScene::init() {
     audio.stopAllEffects();
     audio.playBackgroundMusic("tutorials/bg.mp3", true);
 
-    for (int n = 1; n <= 6; ++n) {
-        engine::Sprite* page =
-            addSprite(this, numbered("tutorials/%d.png", n).c_str(), {visibleSize.width / 2, visibleSize.height / 2});
-        page->runAction(engine::fadeOut(0));
-        pages[static_cast<size_t>(n - 1)] = page;
-    }
+    addPage(1)->runAction(engine::fadeOut(0));
     scheduleOnce([this](float dt) { showT1(dt); }, 0.2f, kFirstPageKey);
 
     skipButton = addSprite(this, "tutorials/skip.png", {856.3717f, 77.653366f}, 2);
     skipButton->runAction(engine::repeatForever(pulse(1.0f, 0.9f)));
     return true;
+}
+
+engine::Sprite* TutorialScene::addPage(int n) {
+    engine::Sprite*& page = pages[static_cast<size_t>(n - 1)];
+    if (page) return page;
+    page = addSprite(this, numbered("tutorials/%d.png", n).c_str(), {visibleSize.width / 2, visibleSize.height / 2});
+    page->setOpacity(0);
+    return page;
 }
 
 namespace {
@@ -57,22 +60,27 @@ void showPage(engine::Sprite* page, float fade, float hold, std::function<void()
 }  // namespace
 
 void TutorialScene::showT1(float) {
-    showPage(pages[0], pageFadeTime, pageHoldTime, [this] { showT2(); });
+    addPage(2);
+    showPage(addPage(1), pageFadeTime, pageHoldTime, [this] { showT2(); });
 }
 void TutorialScene::showT2() {
-    showPage(pages[1], pageFadeTime, pageHoldTime, [this] { showT3(); });
+    addPage(3);
+    showPage(addPage(2), pageFadeTime, pageHoldTime, [this] { showT3(); });
 }
 void TutorialScene::showT3() {
-    showPage(pages[2], pageFadeTime, pageHoldTime, [this] { showT4(); });
+    addPage(4);
+    showPage(addPage(3), pageFadeTime, pageHoldTime, [this] { showT4(); });
 }
 void TutorialScene::showT4() {
-    showPage(pages[3], pageFadeTime, pageHoldTime, [this] { showT5(); });
+    addPage(5);
+    showPage(addPage(4), pageFadeTime, pageHoldTime, [this] { showT5(); });
 }
 void TutorialScene::showT5() {
-    showPage(pages[4], pageFadeTime, pageHoldTime, [this] { showT6(); });
+    addPage(6);
+    showPage(addPage(5), pageFadeTime, pageHoldTime, [this] { showT6(); });
 }
 void TutorialScene::showT6() {
-    showPage(pages[5], pageFadeTime, pageHoldTime, [this] { goToMainScene(); });
+    showPage(addPage(6), pageFadeTime, pageHoldTime, [this] { goToMainScene(); });
 }
 
 // The tutorial keeps running during the 1.0 s fade, so the page sequence is stopped here:
@@ -80,7 +88,7 @@ void TutorialScene::showT6() {
 void TutorialScene::goToMainScene() {
     unschedule(kFirstPageKey);
     for (engine::Sprite* page : pages)
-        page->stopAllActions();
+        if (page) page->stopAllActions();
     goTo(ScreenId::MainMenu, fadeThroughBlack(1.0));
 }
 

@@ -25,7 +25,12 @@ public:
     void showT5();
     void showT6();
     void goToMainScene();
+    // Page n (1..6), made (hidden, behind the skip button) on first call.
+    engine::Sprite* addPage(int n);
 
+    // Each page is decoded when the one before it starts to show (the first while the
+    // screen is built), six seconds ahead of its turn: decoding all six full-screen pages
+    // up front doubled the time to the first frame. Pages not yet made are null.
     std::array<engine::Sprite*, 6> pages{};
     engine::Sprite* skipButton = nullptr;
     float pageHoldTime = 0;

@@ -27,7 +27,7 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     batchTexture_ = nullptr;
     batchHandle_ = nullptr;
     batchDrawable_ = true;
-    drawCalls_ = quads_ = 0;
+    drawCalls_ = quads_ = skipped_ = unblended_ = 0;
     if (!r) return;
     SDL_SetRenderTarget(r, target_);
     int w = 0, h = 0;
@@ -48,13 +48,23 @@ SDL_Texture* SdlRenderer::resolve(Texture* texture) const {
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
+    // Fully transparent quads (hidden faces, unlit lamps) would cost a full blend each.
+    if (quad[0].a == 0 && quad[1].a == 0 && quad[2].a == 0 && quad[3].a == 0) {
+        ++skipped_;
+        return;
+    }
     if (texture != batchTexture_ || vertices_.empty()) {
         flush();
         batchTexture_ = texture;
         batchHandle_ = texture ? resolve(texture) : nullptr;
         batchDrawable_ = !texture || batchHandle_;
+        batchOpaque_ = texture && texture->isOpaque();
     }
     if (!batchDrawable_) return;
+    if (batchOpaque_) {
+        for (int i = 0; i < 4; ++i)
+            batchOpaque_ = batchOpaque_ && quad[i].a == 255;
+    }
 
     SDL_Vertex converted[4];
     for (int i = 0; i < 4; ++i) {
@@ -68,6 +78,7 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
         converted[0].position.y == converted[1].position.y && converted[0].position.x == converted[3].position.x;
     // Texture coordinates turned a quarter against the quad (sheet frames stored turned).
     const bool turnedUv = converted[0].tex_coord.y != converted[1].tex_coord.y;
+    if (axisAligned && !turnedUv && texture) snapToPixels(converted, *texture);
     if (context_.isSoftware() && batchHandle_ && (!axisAligned || turnedUv)) {
         flush();
         if (drawRotatedCopy(batchHandle_, converted)) {
@@ -89,6 +100,23 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
     const int* idx = avoidRectangle ? split : upright;
     indices_.insert(indices_.end(), idx, idx + 6);
     ++quads_;
+}
+
+void SdlRenderer::snapToPixels(SDL_Vertex v[4], const Texture& texture) {
+    // An upright quad drawn at its picture's own size, but at a fractional place, has its
+    // edges truncated by SDL to one pixel less than the source: the picture loses a row
+    // and SDL takes its slow scaling path. Placed on whole pixels it is a plain copy.
+    const float w = v[1].position.x - v[0].position.x, h = v[3].position.y - v[0].position.y;
+    const float texelsW = std::fabs(v[1].tex_coord.x - v[0].tex_coord.x) * static_cast<float>(texture.width());
+    const float texelsH = std::fabs(v[3].tex_coord.y - v[0].tex_coord.y) * static_cast<float>(texture.height());
+    constexpr float kTolerance = 0.01f;
+    if (std::fabs(std::fabs(w) - texelsW) > kTolerance || std::fabs(std::fabs(h) - texelsH) > kTolerance) return;
+    const float x0 = std::round(v[0].position.x), y0 = std::round(v[0].position.y);
+    const float x1 = x0 + std::round(w), y1 = y0 + std::round(h);
+    v[0].position = {x0, y0};
+    v[1].position = {x1, y0};
+    v[2].position = {x1, y1};
+    v[3].position = {x0, y1};
 }
 
 bool SdlRenderer::drawRotatedCopy(SDL_Texture* texture, const SDL_Vertex v[4]) {
@@ -156,9 +184,16 @@ void SdlRenderer::flush() {
     if (vertices_.empty()) return;
     SDL_Renderer* r = context_.renderer();
     if (r && batchDrawable_) {
+        // Opaque pictures at full opacity are copied without blending, several times
+        // faster on the software renderer. The texture blends again afterwards: its mode
+        // is read when a draw is queued, and rotated copies need blending for their corners.
+        const bool unblended = batchHandle_ && batchOpaque_;
+        if (unblended) SDL_SetTextureBlendMode(batchHandle_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(r, batchHandle_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        if (unblended) SDL_SetTextureBlendMode(batchHandle_, SDL_BLENDMODE_BLEND);
         ++drawCalls_;
+        if (unblended) ++unblended_;
     }
     vertices_.clear();
     indices_.clear();
@@ -171,6 +206,8 @@ void SdlRenderer::endFrame() {
     if (SDL_Renderer* r = context_.renderer()) SDL_RenderFlush(r);
     lastDrawCalls_ = drawCalls_;
     lastQuads_ = quads_;
+    lastSkipped_ = skipped_;
+    lastUnblended_ = unblended_;
 }
 
 }  // namespace engine

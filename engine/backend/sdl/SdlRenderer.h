@@ -11,7 +11,9 @@
 namespace engine {
 
 // Draws quads as textured triangles with SDL_RenderGeometry, one call per run of
-// consecutive quads of one texture. The design area (origin bottom left) maps onto the
+// consecutive quads of one texture. Fully transparent quads are left out, upright quads
+// at their picture's own size are put on whole pixels, and opaque pictures at full
+// opacity are drawn without blending. The design area (origin bottom left) maps onto the
 // whole render output (origin top left), so the frame is always drawn at its own size
 // and stretched to a window afterwards, once.
 //
@@ -35,6 +37,9 @@ public:
     // Rotated copies count as draw calls.
     int drawCallsLastFrame() const { return lastDrawCalls_; }
     int quadsLastFrame() const { return lastQuads_; }
+    // Fully transparent quads left out, and geometry calls copied without blending.
+    int skippedLastFrame() const { return lastSkipped_; }
+    int unblendedCallsLastFrame() const { return lastUnblended_; }
 
 private:
     void flush();
@@ -43,6 +48,9 @@ private:
     // Draws a rotated rectangle with one uniform colour as a rotated copy; false (nothing
     // drawn) for any other quad.
     bool drawRotatedCopy(SDL_Texture* texture, const SDL_Vertex v[4]);
+    // Puts an upright quad that shows its texels at exactly their own size on whole
+    // pixels, keeping that size; leaves any other quad alone.
+    static void snapToPixels(SDL_Vertex v[4], const Texture& texture);
 
     SdlRenderContext& context_;
     SDL_Texture* target_;
@@ -52,11 +60,13 @@ private:
     Texture* batchTexture_ = nullptr;
     SDL_Texture* batchHandle_ = nullptr;
     bool batchDrawable_ = true;
+    // The batch's texture is opaque and every quad in it is at full opacity.
+    bool batchOpaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 
-    int drawCalls_ = 0, quads_ = 0;
-    int lastDrawCalls_ = 0, lastQuads_ = 0;
+    int drawCalls_ = 0, quads_ = 0, skipped_ = 0, unblended_ = 0;
+    int lastDrawCalls_ = 0, lastQuads_ = 0, lastSkipped_ = 0, lastUnblended_ = 0;
 };
 
 }  // namespace engine

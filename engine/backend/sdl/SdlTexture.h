@@ -14,7 +14,7 @@ namespace engine {
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Texture* handle, int width, int height, std::string path,
-               std::shared_ptr<const SdlRenderContext::Liveness> owner);
+               std::shared_ptr<const SdlRenderContext::Liveness> owner, bool opaque = false);
     ~SdlTexture() override;
 
     // Null once the renderer that made it is gone.

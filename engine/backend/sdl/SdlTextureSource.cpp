@@ -9,6 +9,38 @@
 
 namespace engine {
 
+namespace {
+
+// Whether every pixel of `surface` is fully opaque. Formats without alpha always are.
+bool allOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->Amask == 0 && !f->palette) return true;
+    if (f->BytesPerPixel != 4) {
+        // Palettes and odd formats: look at the pixels converted once.
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) return false;
+        const bool opaque = allOpaque(argb);
+        SDL_FreeSurface(argb);
+        return opaque;
+    }
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
 Ref<Texture> SdlTextureSource::loadTexture(const std::string& fullPath, const std::string& assetPath,
                                            std::string& error) {
     std::error_code ec;
@@ -55,6 +87,7 @@ Ref<Texture> SdlTextureSource::textureFromSurface(SDL_Surface* surface, const st
         }
         surface = converted;
     }
+    const bool opaque = allOpaque(surface);
     SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
     if (converted) SDL_FreeSurface(converted);
     if (!handle) {
@@ -65,7 +98,7 @@ Ref<Texture> SdlTextureSource::textureFromSurface(SDL_Surface* surface, const st
     SDL_SetTextureScaleMode(handle, context_.isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     int w = 0, h = 0;
     SDL_QueryTexture(handle, nullptr, nullptr, &w, &h);
-    return Ref<Texture>(new SdlTexture(handle, w, h, name, context_.liveness()));
+    return Ref<Texture>(new SdlTexture(handle, w, h, name, context_.liveness(), opaque));
 }
 
 }  // namespace engine

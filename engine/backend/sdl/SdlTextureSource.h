@@ -10,7 +10,9 @@
 namespace engine {
 
 // Loads PNG files and pixel buffers into textures of one renderer. Every texture is
-// alpha-blended.
+// alpha-blended by default; whether a picture has any transparent pixel is found here,
+// once, so that the renderer can copy opaque ones without blending. The decoded pixels
+// are freed as soon as the texture holds them.
 class SdlTextureSource : public TextureSource {
 public:
     explicit SdlTextureSource(SdlRenderContext& context) : context_(context) {}

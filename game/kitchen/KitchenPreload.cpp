@@ -1,0 +1,62 @@
+#include "game/kitchen/KitchenPreload.h"
+
+#include "engine/runtime/Engine.h"
+#include "game/kitchen/OrderTable.h"
+#include "game/levels/CurrentLevel.h"
+
+namespace game {
+
+namespace {
+
+// The customer looks: the counter draws one of ten at every arrival.
+constexpr int kCharacterCount = 10;
+
+}  // namespace
+
+std::vector<std::string> kitchenPictures(const LevelInfo& level) {
+    std::vector<std::string> paths;
+    paths.reserve(160);
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        const std::string folder = "playing scene/characters/" + std::to_string(n) + "/";
+        paths.push_back(folder + "character" + std::to_string(n) + ".png");
+        paths.push_back(folder + "eyeBall.png");
+        paths.push_back(folder + "lense.png");
+        paths.push_back(folder + "sad.png");
+        paths.push_back(folder + "closeEyes.png");
+    }
+    paths.emplace_back("playing scene/demands/grid.png");
+    for (int id = orders::kFirstOrderId; id <= orders::kLastOrderId; ++id) {
+        if (orders::isInOrderPool(id, level)) paths.push_back("playing scene/demands/" + std::to_string(id) + ".png");
+    }
+
+    // Bases, their layers and the baked pizzas, for the shapes whose plates are open.
+    const int unlocked = level.getNumOfUnlockPizaIngredient();
+    const std::pair<bool, const char*> shapes[] = {{level.getIsRoundPlateUnLock(), "round"},
+                                                   {level.getIsHeartPlateUnLock(), "heart"}};
+    for (const auto& [open, shape] : shapes) {
+        if (!open) continue;
+        const std::string folder = std::string("playing scene/pizza/") + shape + "/";
+        paths.push_back(folder + "bread.png");
+        paths.push_back(folder + "ketchupLayer.png");
+        paths.push_back(folder + "cheesLayer.png");
+        for (int topping = 0; topping < orders::kToppingCount; ++topping) {
+            if (!orders::isToppingOpen(topping, unlocked)) continue;
+            paths.push_back(folder + "layer/" + std::to_string(topping + 1) + ".png");
+            paths.push_back(folder + "pizza/" + std::to_string(topping + 1) + ".png");
+        }
+    }
+
+    paths.emplace_back("playing scene/tray items/ketchup/brush1.png");
+    paths.emplace_back("playing scene/fries/cookFries.png");
+    paths.emplace_back("playing scene/bg/coins/animation 1.plist");
+    paths.emplace_back("playing scene/bg/coins/animation 2.plist");
+    paths.emplace_back("setting btns/sound/2.png");
+    paths.emplace_back("setting btns/volume/2.png");
+    return paths;
+}
+
+void preloadKitchen() {
+    engine::Engine::get().assets().preload(kitchenPictures(currentLevel()));
+}
+
+}  // namespace game

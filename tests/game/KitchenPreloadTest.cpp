@@ -1,0 +1,89 @@
+// The kitchen decodes every picture it can show while it is built, never during play.
+#include <algorithm>
+#include <filesystem>
+
+#include "game/kitchen/KitchenPreload.h"
+#include "game/kitchen/OrderTable.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/LevelTable.h"
+#include "tests/game/KitchenFixture.h"
+
+namespace kitchentest {
+namespace {
+
+using engine::Vec2;
+
+// Passes loads on to the real source and keeps the path of every file it decodes.
+class CountingSource : public engine::TextureSource {
+public:
+    explicit CountingSource(engine::TextureSource& inner) : inner_(inner) {}
+    engine::Ref<engine::Texture> loadTexture(const std::string& fullPath, const std::string& assetPath,
+                                             std::string& error) override {
+        decoded.push_back(assetPath);
+        return inner_.loadTexture(fullPath, assetPath, error);
+    }
+    engine::Ref<engine::Texture> createTexture(int width, int height, const void* rgba,
+                                               const std::string& name) override {
+        return inner_.createTexture(width, height, rgba, name);
+    }
+    std::vector<std::string> decoded;
+
+private:
+    engine::TextureSource& inner_;
+};
+
+class KitchenPreloadTest : public KitchenTest {};
+
+TEST_F(KitchenPreloadTest, PlayingEveryStationAndManyCustomersDecodesNothing) {
+    start(45);
+    CountingSource counting(world->display->textureSource());
+    world->engine.assets().setTextureSource(&counting);
+    waitForCustomers();
+
+    const Vec2 bin = fingerFor(centre(kitchen->dustbin->getChildByName("dustBinCap")));
+    for (bool heart : {false, true}) {
+        for (int topping = 0; topping < game::orders::kToppingCount; ++topping) {
+            game::Pizza* pizza = bakedPizza(heart, game::orders::ingredientName(topping));
+            ASSERT_NE(pizza, nullptr);
+            drag(centre(pizza), bin);
+        }
+    }
+    for (int k = 1; k <= 3; ++k)
+        fullGlass(k);
+    tap(centre(kitchen->grill));
+    wait(1.6);
+    // Customers of many looks: each second of the wall clock picks one.
+    for (int round = 0; round < 12; ++round) {
+        for (int place = 1; place <= 3; ++place)
+            serveWholeOrder(place);
+        wait(2.3);
+    }
+    world->engine.assets().setTextureSource(&world->display->textureSource());
+    EXPECT_TRUE(counting.decoded.empty())
+        << counting.decoded.size() << " pictures decoded during play, the first '" << counting.decoded.front() << "'";
+}
+
+class KitchenPicturesTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KitchenPicturesTest, EveryListedPictureExistsAndTheOpenShapesAndToppingsAreListed) {
+    game::fillLevel(GetParam(), 20.0f);
+    const game::LevelInfo& level = game::currentLevel();
+    const std::vector<std::string> paths = game::kitchenPictures(level);
+    for (const std::string& path : paths)
+        EXPECT_TRUE(std::filesystem::exists(std::string(OVL_ASSET_DIR) + "/" + path)) << path;
+    auto listed = [&](const std::string& p) { return std::find(paths.begin(), paths.end(), p) != paths.end(); };
+    for (int t = 0; t < game::orders::kToppingCount; ++t) {
+        const std::string n = std::to_string(t + 1) + ".png";
+        const bool open = game::orders::isToppingOpen(t, level.getNumOfUnlockPizaIngredient());
+        EXPECT_EQ(listed("playing scene/pizza/round/pizza/" + n), open && level.getIsRoundPlateUnLock()) << n;
+        EXPECT_EQ(listed("playing scene/pizza/heart/layer/" + n), open && level.getIsHeartPlateUnLock()) << n;
+    }
+    for (int id = game::orders::kFirstOrderId; id <= game::orders::kLastOrderId; ++id)
+        EXPECT_EQ(listed("playing scene/demands/" + std::to_string(id) + ".png"),
+                  game::orders::isInOrderPool(id, level));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KitchenPicturesTest, ::testing::Values(1, 2, 7, 16, 30, 45));
+
+}  // namespace
+}  // namespace kitchentest

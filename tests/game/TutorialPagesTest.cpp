@@ -1,0 +1,94 @@
+// The tutorial decodes each page shortly before its turn, not all six up front.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Engine.h"
+#include "game/screens/TutorialScene.h"
+#include "tests/game/KitchenFixture.h"
+
+namespace kitchentest {
+namespace {
+
+// Passes loads on to the real source and keeps the path of every file it decodes.
+class CountingSource : public engine::TextureSource {
+public:
+    explicit CountingSource(engine::TextureSource& inner) : inner_(inner) {}
+    engine::Ref<engine::Texture> loadTexture(const std::string& fullPath, const std::string& assetPath,
+                                             std::string& error) override {
+        decoded.push_back(assetPath);
+        return inner_.loadTexture(fullPath, assetPath, error);
+    }
+    engine::Ref<engine::Texture> createTexture(int width, int height, const void* rgba,
+                                               const std::string& name) override {
+        return inner_.createTexture(width, height, rgba, name);
+    }
+    std::vector<std::string> decoded;
+
+private:
+    engine::TextureSource& inner_;
+};
+
+class TutorialPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = std::make_unique<World>();
+        counting = std::make_unique<CountingSource>(world->display->textureSource());
+        world->engine.assets().setTextureSource(counting.get());
+        world->engine.runWithScene(game::TutorialScene::createScene());
+        world->engine.frame(1.0 / 60);
+        for (const auto& child : world->engine.getRunningScene()->getChildren())
+            if (auto* t = dynamic_cast<game::TutorialScene*>(child.get())) tutorial = t;
+        ASSERT_NE(tutorial, nullptr);
+    }
+    void TearDown() override {
+        world->engine.assets().setTextureSource(&world->display->textureSource());
+        counting.reset();
+        world.reset();
+    }
+    void wait(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            world->engine.frame(1.0 / 60);
+            world->engine.draw(world->display->renderer());
+        }
+    }
+    int pagesDecoded() const {
+        int n = 0;
+        for (const std::string& p : counting->decoded)
+            n += p.rfind("tutorials/", 0) == 0 && p != "tutorials/skip.png";
+        return n;
+    }
+
+    std::unique_ptr<World> world;
+    std::unique_ptr<CountingSource> counting;
+    game::TutorialScene* tutorial = nullptr;
+};
+
+TEST_F(TutorialPagesTest, OnlyTheFirstPageIsDecodedAtStartAndEachNextOneWhileItsPredecessorShows) {
+    EXPECT_EQ(pagesDecoded(), 1);
+    ASSERT_NE(tutorial->pages[0], nullptr);
+    EXPECT_EQ(tutorial->pages[0]->getTexturePath(), "tutorials/1.png");
+    wait(0.25);  // page 1 begins to show
+    EXPECT_EQ(pagesDecoded(), 2);
+    ASSERT_NE(tutorial->pages[1], nullptr);
+    EXPECT_EQ(tutorial->pages[1]->getOpacity(), 0) << "the next page waits hidden";
+    // Page k starts at 0.2 + 7 (k - 1) s; by the middle of page k, pages 1 to k + 1 exist.
+    for (int k = 2; k <= 6; ++k) {
+        wait(7.0);
+        EXPECT_EQ(pagesDecoded(), k + (k < 6 ? 1 : 0)) << "page " << k;
+        ASSERT_NE(tutorial->pages[static_cast<size_t>(k - 1)], nullptr);
+        EXPECT_GT(tutorial->pages[static_cast<size_t>(k - 1)]->getOpacity(), 0) << "page " << k << " shows";
+    }
+    EXPECT_EQ(counting->decoded.size(), 7u) << "each page once, and the skip button";
+}
+
+TEST_F(TutorialPagesTest, SkippingBeforeTheLaterPagesWereMadeIsSafe) {
+    wait(0.1);
+    tutorial->goToMainScene();
+    wait(1.5);
+    EXPECT_STREQ(world->engine.getRunningScene()->getChildren().front()->typeName(), "MainScene");
+}
+
+}  // namespace
+}  // namespace kitchentest
