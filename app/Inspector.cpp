@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/service/KeyValueStore.h"
 #include "game/kitchen/TapToMoveOption.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelResult.h"

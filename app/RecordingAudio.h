@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/service/AudioService.h"
+#include "engine/platform/AudioService.h"
 
 namespace app {
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/platform/MemoryStore.h"
+#include "engine/platform/SilentAudio.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/MemoryStore.h"
-#include "engine/service/SilentAudio.h"
 #include "game/app/GameApplication.h"
 #include "game/host/HeadlessHost.h"
 #include "game/kitchen/OrderTable.h"

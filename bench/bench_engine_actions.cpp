@@ -12,8 +12,8 @@
 
 #include "engine/action/Action.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Touch.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
 
 namespace {
 

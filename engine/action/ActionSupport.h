@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/action/Action.h"
-#include "engine/runtime/ReleasePool.h"
+#include "engine/base/ReleasePool.h"
 
 namespace engine::detail {
 

@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/platform/Texture.h"
 #include "engine/resource/SpriteFrame.h"
-#include "engine/resource/Texture.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "engine/resource/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

@@ -8,15 +8,15 @@
 
 #include "engine/action/ActionRunner.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/ReleasePool.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/platform/AudioService.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/MemoryStore.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/SilentAudio.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Transition.h"
 #include "engine/scene/NodeRuntime.h"
-#include "engine/scene/Renderer.h"
-#include "engine/service/AudioService.h"
-#include "engine/service/KeyValueStore.h"
-#include "engine/service/MemoryStore.h"
-#include "engine/service/SilentAudio.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/resource/Assets.h"
-#include "engine/runtime/Touch.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/NodeContext.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/ReleasePool.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/platform/Renderer.h"
 #include "engine/scene/NodeContext.h"
 #include "engine/scene/NodeRuntime.h"
-#include "engine/scene/Renderer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
-#include "engine/runtime/ReleasePool.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

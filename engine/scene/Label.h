@@ -2,23 +2,14 @@
 
 #include <string>
 
-#include "engine/resource/Texture.h"
+#include "engine/platform/FontRasterizer.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
-
-// Rasterises text for labels; implemented by a backend (SDL_ttf).
-class FontRasterizer {
-public:
-    virtual ~FontRasterizer() = default;
-    // Null with `error` set when the font cannot be opened.
-    // `fontPath` is a file path (labels resolve their asset path against the asset root).
-    virtual Ref<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color4B colour,
-                                    std::string& error) = 0;
-};
 
 // A TrueType label. The text is rasterised only when it (or the font) changes:
 // rasterising every frame costs more than the rest of the frame. Its content size is the

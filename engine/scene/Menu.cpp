@@ -1,8 +1,8 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/runtime/ReleasePool.h"
-#include "engine/runtime/Touch.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/scene/NodeContext.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <numbers>
 
 #include "engine/base/Log.h"
-#include "engine/runtime/ReleasePool.h"
-#include "engine/runtime/Touch.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/scene/NodeRuntime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
 

@@ -10,11 +10,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/platform/Renderer.h"
 #include "engine/resource/Assets.h"
 #include "engine/resource/Plist.h"
-#include "engine/runtime/ReleasePool.h"
 #include "engine/scene/NodeContext.h"
-#include "engine/scene/Renderer.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/resource/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

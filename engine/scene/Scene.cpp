@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/runtime/ReleasePool.h"
+#include "engine/base/ReleasePool.h"
 #include "engine/scene/NodeContext.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/ReleasePool.h"
+#include "engine/platform/Renderer.h"
 #include "engine/resource/Assets.h"
-#include "engine/runtime/ReleasePool.h"
 #include "engine/scene/NodeContext.h"
-#include "engine/scene/Renderer.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/KeyValueStore.h"
 #include "game/app/SceneFlow.h"
 
 namespace game {

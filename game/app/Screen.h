@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/runtime/Touch.h"
 #include "engine/scene/Factory.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
 

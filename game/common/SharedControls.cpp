@@ -1,11 +1,11 @@
 #include "game/common/SharedControls.h"
 
 #include "engine/action/Action.h"
+#include "engine/platform/AudioService.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/service/AudioService.h"
 #include "game/common/Decor.h"
 #include "game/common/Sounds.h"
 #include "game/host/Host.h"

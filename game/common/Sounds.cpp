@@ -1,7 +1,7 @@
 #include "game/common/Sounds.h"
 
+#include "engine/platform/AudioService.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
 
 namespace game {
 

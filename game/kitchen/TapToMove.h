@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/runtime/Touch.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/service/KeyValueStore.h"
+#include "engine/scene/Touch.h"
 #include "game/common/Decor.h"
 
 namespace game::tapToMove {

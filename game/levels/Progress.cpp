@@ -1,7 +1,7 @@
 #include "game/levels/Progress.h"
 
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/KeyValueStore.h"
 #include "game/levels/SelectionScene.h"
 
 namespace game {

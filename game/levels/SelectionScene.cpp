@@ -5,10 +5,10 @@
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AudioService.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/service/AudioService.h"
-#include "engine/service/KeyValueStore.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
 #include "game/common/NumberedPath.h"

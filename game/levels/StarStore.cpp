@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/service/KeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/levels/LevelTable.h"
 #include "game/levels/StarRating.h"
 

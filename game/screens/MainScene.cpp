@@ -1,9 +1,9 @@
 #include "game/screens/MainScene.h"
 
 #include "engine/action/Action.h"
+#include "engine/platform/AudioService.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
-#include "engine/service/AudioService.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
 #include "game/common/Sounds.h"

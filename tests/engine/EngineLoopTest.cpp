@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/action/Action.h"
-#include "engine/runtime/Touch.h"
 #include "engine/scene/Factory.h"
+#include "engine/scene/Touch.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace engine::testing {

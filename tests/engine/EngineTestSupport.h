@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine::testing {

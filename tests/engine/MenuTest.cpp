@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Touch.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Touch.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace engine::testing {

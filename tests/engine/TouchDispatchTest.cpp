@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Touch.h"
+#include "engine/scene/Touch.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace engine::testing {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Touch.h"
 #include "engine/runtime/Transition.h"
+#include "engine/scene/Touch.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace engine::testing {

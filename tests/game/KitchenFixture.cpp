@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/runtime/Touch.h"
+#include "engine/scene/Touch.h"
 #include "game/host/Host.h"
 #include "game/kitchen/OrderTable.h"
 #include "game/levels/LevelTable.h"

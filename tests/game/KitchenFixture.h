@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/backend/headless/HeadlessDisplay.h"
+#include "engine/backend/sqlite/SqliteStore.h"
+#include "engine/platform/AudioService.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/AudioService.h"
-#include "engine/service/SqliteStore.h"
 #include "game/host/HeadlessHost.h"
 #include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/service/SqliteStore.h"
+#include "engine/backend/sqlite/SqliteStore.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
 #include "game/levels/SelectionScene.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/backend/sqlite/SqliteStore.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/SqliteStore.h"
 #include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/TapToMoveOption.h"
 #include "game/levels/SelectionScene.h"

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "TestSupport.h"
-#include "engine/service/SqliteStore.h"
+#include "engine/backend/sqlite/SqliteStore.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "FaultyFiles.h"
 #include "TestSupport.h"
+#include "engine/backend/sqlite/SqliteStore.h"
 #include "engine/runtime/Engine.h"
-#include "engine/service/SqliteStore.h"
 #include "game/app/GameApplication.h"
 #include "game/levels/Progress.h"
 #include "game/levels/SelectionScene.h"

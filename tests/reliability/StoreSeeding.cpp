@@ -1,6 +1,6 @@
 #include "StoreSeeding.h"
 
-#include "engine/service/SqliteStore.h"
+#include "engine/backend/sqlite/SqliteStore.h"
 #include "game/levels/SelectionScene.h"
 
 namespace reliability {

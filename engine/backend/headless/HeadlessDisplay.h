@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "engine/resource/Texture.h"
+#include "engine/platform/Renderer.h"
+#include "engine/platform/Texture.h"
 #include "engine/runtime/View.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Renderer.h"
 
 namespace engine {
 

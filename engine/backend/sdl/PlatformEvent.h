@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/runtime/Touch.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
 

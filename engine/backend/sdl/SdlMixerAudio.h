@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlLibrary.h"
-#include "engine/service/AudioService.h"
+#include "engine/platform/AudioService.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlRenderContext.h"
+#include "engine/platform/Renderer.h"
 #include "engine/runtime/View.h"
-#include "engine/scene/Renderer.h"
 
 namespace engine {
 

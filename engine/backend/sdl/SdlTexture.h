@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/backend/sdl/SdlRenderContext.h"
-#include "engine/resource/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

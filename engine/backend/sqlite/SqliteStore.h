@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/service/KeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

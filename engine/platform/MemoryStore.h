@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "engine/service/KeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace engine {
 

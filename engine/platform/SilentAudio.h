@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/service/AudioService.h"
+#include "engine/platform/AudioService.h"
 
 namespace engine {
 

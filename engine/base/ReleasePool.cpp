@@ -1,4 +1,4 @@
-#include "engine/runtime/ReleasePool.h"
+#include "engine/base/ReleasePool.h"
 
 #include <vector>
 

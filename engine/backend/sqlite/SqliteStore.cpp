@@ -1,4 +1,4 @@
-#include "engine/service/SqliteStore.h"
+#include "engine/backend/sqlite/SqliteStore.h"
 
 #include <sqlite3.h>
 
