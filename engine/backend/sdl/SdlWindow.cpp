@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/sdl/GpuProbe.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlDisplayScale.h"
 #include "engine/backend/sdl/SdlPng.h"
@@ -69,6 +70,13 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
                 "' video driver; is DISPLAY or WAYLAND_DISPLAY set?)";
         return nullptr;
     }
+    // Without a GPU the window surface must not be an OpenGL texture either, or SDL loads the
+    // CPU rasteriser for it all the same.
+    const bool accelerated = !options.softwareOnly && wantsAcceleratedRenderer();
+    if (!accelerated) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!options.softwareOnly) log("no GPU render node in /dev/dri: drawing with SDL's software renderer");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const FirstSizes sizes = firstSizes(options);
@@ -79,7 +87,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
         return nullptr;
     }
     SDL_Renderer* r = nullptr;
-    if (!options.softwareOnly) {
+    if (accelerated) {
         r = SDL_CreateRenderer(w->window_, -1,
                                SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     }
@@ -104,7 +112,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
         error = std::string("no frame texture for the window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_SetTextureScaleMode(w->target_, w->context_->isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Smooth stretching on every renderer: on the software one it costs about a third of a
+    // core more at 1440 x 960 than nearest-pixel stretching, and text and outlines stay clean.
+    SDL_SetTextureScaleMode(w->target_, SDL_ScaleModeLinear);
     w->renderer_ = std::make_unique<SdlRenderer>(*w->context_, w->target_, options.designSize);
     w->textures_ = std::make_unique<SdlTextureSource>(*w->context_);
     w->fonts_ = std::make_unique<SdlFontRasterizer>(*w->textures_);
