@@ -4,9 +4,9 @@
 //   tutorial: light, marimba tune over a kalimba arpeggio.
 // Hats, shakers and plucks carry them on small speakers; the bass keeps little sub.
 #include "core/Output.h"
-#include "families/audio_compose.h"
-#include "families/audio_dsp.h"
-#include "families/audio_music.h"
+#include "families/AudioCompose.h"
+#include "families/AudioDsp.h"
+#include "families/AudioLoopSynth.h"
 
 namespace artgen::audio::music {
 namespace {

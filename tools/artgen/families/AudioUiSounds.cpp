@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/audio_dsp.h"
-#include "families/audio_tones.h"
+#include "families/AudioDsp.h"
+#include "families/AudioTones.h"
 
 namespace artgen::audio {
 namespace {

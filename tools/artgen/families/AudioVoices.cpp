@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/audio_dsp.h"
+#include "families/AudioDsp.h"
 
 extern char** environ;
 

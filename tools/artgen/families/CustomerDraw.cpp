@@ -1,9 +1,10 @@
+#include "families/CustomerDraw.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "families/customer_draw.h"
-#include "families/customer_parts.h"
-#include "families/food_paint.h"
+#include "families/CustomerParts.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/customer_draw.h"
-#include "families/food_paint.h"
+#include "families/CustomerDraw.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 namespace {

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include "families/customer_parts.h"
-#include "families/food_paint.h"
+#include "families/CustomerParts.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "families/customer_parts.h"
-#include "families/food_paint.h"
+#include "families/CustomerParts.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 

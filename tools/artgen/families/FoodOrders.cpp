@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/food_paint.h"
-#include "families/food_pizza.h"
-#include "families/food_sizes.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
+#include "families/FoodPizzaDraw.h"
+#include "families/FoodSizes.h"
+#include "families/FoodToppings.h"
 
 namespace artgen::food {
 namespace {

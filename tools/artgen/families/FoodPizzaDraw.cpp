@@ -1,10 +1,11 @@
+#include "families/FoodPizzaDraw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "families/food_paint.h"
-#include "families/food_pizza.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
+#include "families/FoodToppings.h"
 
 namespace artgen::food {
 namespace {

@@ -1,8 +1,9 @@
+#include "families/FoodToppings.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "families/food_paint.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::food {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/food_paint.h"
-#include "families/food_sizes.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
+#include "families/FoodSizes.h"
+#include "families/FoodToppings.h"
 
 namespace artgen::food {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/kitchen_draw.h"
-#include "families/kitchen_layout.h"
+#include "families/KitchenArtLayout.h"
+#include "families/KitchenDraw.h"
 
 namespace artgen::kitchen {
 namespace {

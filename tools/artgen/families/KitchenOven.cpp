@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/kitchen_draw.h"
-#include "families/kitchen_layout.h"
+#include "families/KitchenArtLayout.h"
+#include "families/KitchenDraw.h"
 
 namespace artgen::kitchen {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_town.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenTown.h"
 
 namespace artgen::screen {
 

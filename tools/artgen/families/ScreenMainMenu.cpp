@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/Output.h"
-#include "families/screen_chef.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenChef.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_stars.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenStars.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 

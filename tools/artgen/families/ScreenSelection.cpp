@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/screen_chef.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_stars.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenChef.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenStars.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/customer_draw.h"
-#include "families/food_pizza.h"
-#include "families/food_toppings.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/CustomerDraw.h"
+#include "families/FoodPizzaDraw.h"
+#include "families/FoodToppings.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 

@@ -2,7 +2,7 @@
 // stars. The game sets the duration (1 s) and scales the system by 3, so sizes and
 // speeds here are a third of what shows on screen.
 #include "core/Output.h"
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 

@@ -1,8 +1,8 @@
 // The settings drop-down: the gear button and the icons that slide out below it
 // (developer-page link, home, music on/off, sound effects on/off).
 #include "core/Output.h"
-#include "families/screen_kit.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenKit.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 

@@ -1,4 +1,4 @@
-#include "families/kitchen_draw.h"
+#include "families/KitchenDraw.h"
 
 #include <cmath>
 

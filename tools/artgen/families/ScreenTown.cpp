@@ -1,11 +1,11 @@
-#include "families/screen_town.h"
+#include "families/ScreenTown.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 

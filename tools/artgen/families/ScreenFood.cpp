@@ -1,13 +1,13 @@
-#include "families/screen_food.h"
+#include "families/ScreenFood.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 
-#include "families/food_pizza.h"
-#include "families/food_toppings.h"
-#include "families/screen_kit.h"
+#include "families/FoodPizzaDraw.h"
+#include "families/FoodToppings.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 

@@ -1,4 +1,4 @@
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 #include <algorithm>
 #include <cmath>

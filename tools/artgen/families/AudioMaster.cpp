@@ -1,4 +1,4 @@
-#include "families/audio_master.h"
+#include "families/AudioMaster.h"
 
 #include <algorithm>
 #include <deque>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "families/customer_draw.h"
+#include "families/CustomerDraw.h"
 
 namespace artgen::customer {
 

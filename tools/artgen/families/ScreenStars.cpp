@@ -1,8 +1,8 @@
-#include "families/screen_stars.h"
+#include "families/ScreenStars.h"
 
 #include <cmath>
 
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 

@@ -1,9 +1,9 @@
-#include "families/screen_chef.h"
+#include "families/ScreenChef.h"
 
 #include <cmath>
 
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 

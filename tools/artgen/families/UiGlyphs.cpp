@@ -1,8 +1,8 @@
-#include "families/ui_glyphs.h"
+#include "families/UiGlyphs.h"
 
 #include <cmath>
 
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 
