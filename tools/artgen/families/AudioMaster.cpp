@@ -48,7 +48,6 @@ LevelTarget targetFor(Category category) {
         case Category::Kitchen:
             return {-22.0, -11.0};
         case Category::Voice:
-            return {-21.0, -11.0};
         case Category::Jingle:
             return {-21.0, -11.0};
     }

@@ -11,8 +11,9 @@
 namespace artgen::audio::music {
 namespace {
 
-// Degrees of the major scale.
-constexpr int I = 0, ii = 1, iii = 2, IV = 3, V = 4, vi = 5;
+// Degrees of the major scale, named in the roman-numeral chord notation the progressions
+// are read in (upper case major, lower case minor).
+constexpr int I = 0, ii = 1, iii = 2, IV = 3, V = 4, vi = 5;  // NOLINT(readability-identifier-naming)
 
 void setChannel(Song& song, Instrument i, float gain, float send) {
     song.channel(i) = {gain, send};

@@ -13,7 +13,7 @@ namespace artgen::kitchen::layout {
 
 namespace shared = ::game::layout;
 
-constexpr int screenW = 960, screenH = 640;
+constexpr int kScreenW = 960, kScreenH = 640;
 
 using Point = shared::Point;
 // An axis-aligned box in y-up coordinates.
@@ -28,140 +28,140 @@ struct Box {
 // Counter: shelf2 is the near ledge along the bottom; its top edge is the worktop's near
 // edge. changeShelf (centred at y 320) paints the worktop from there up to the far rim
 // behind which the customers stand, so their lower bodies never show.
-constexpr int shelfW = 960, shelfH = 80;
-constexpr double changeShelfY = shared::kChangeShelfY;
+constexpr int kShelfW = 960, kShelfH = 80;
+constexpr double kChangeShelfY = shared::kChangeShelfY;
 // shelf2's children (drawn with shelf2, so under changeShelf) must stay below worktopNear.
-constexpr double worktopNear = 78;  // worktop starts here, over the top of the ledge's lip
-constexpr double worktopFar = 336;  // far edge: the rim starts
-constexpr double rimTop = 356;      // top of the counter rim
-constexpr double changeShelfBottom = 76;
-constexpr int changeShelfH = static_cast<int>(2 * (changeShelfY - changeShelfBottom) + 1);
+constexpr double kWorktopNear = 78;  // worktop starts here, over the top of the ledge's lip
+constexpr double kWorktopFar = 336;  // far edge: the rim starts
+constexpr double kRimTop = 356;      // top of the counter rim
+constexpr double kChangeShelfBottom = 76;
+constexpr int kChangeShelfH = static_cast<int>(2 * (kChangeShelfY - kChangeShelfBottom) + 1);
 
 // Shelf children.
-constexpr Point grill = shared::kGrill;
-constexpr Point roundBread = shared::kRoundBread;
-constexpr Point heartBread = shared::kHeartBread;
-constexpr int grillW = 140, grillH = 58;
-constexpr int breadW = 84, breadH = 44;
+constexpr Point kGrill = shared::kGrill;
+constexpr Point kRoundBread = shared::kRoundBread;
+constexpr Point kHeartBread = shared::kHeartBread;
+constexpr int kGrillW = 140, kGrillH = 58;
+constexpr int kBreadW = 84, kBreadH = 44;
 
 // Grill children (grill-local).
-constexpr Point basket = shared::kBasket;
-constexpr Point smoke = shared::kSmoke;
-constexpr Box grillWindow{34, 6, 104, 34};
-constexpr int basketW = 76, basketH = 34;
-constexpr int smokeW = 84, smokeH = 70;
+constexpr Point kBasket = shared::kBasket;
+constexpr Point kSmoke = shared::kSmoke;
+constexpr Box kGrillWindow{34, 6, 104, 34};
+constexpr int kBasketW = 76, kBasketH = 34;
+constexpr int kSmokeW = 84, kSmokeH = 70;
 
 // Fries packs (layer) and their padlocks.
-inline constexpr const auto& friesPack = shared::kFriesPacks;
-inline constexpr const auto& friesScale = shared::kFriesScales;
-constexpr Point friesLock2 = shared::kFriesLock2;
-constexpr Point friesLock3 = shared::kFriesLock3;
-constexpr int packW = 50, packH = 62;
+inline constexpr const auto& kFriesPack = shared::kFriesPacks;
+inline constexpr const auto& kFriesScale = shared::kFriesScales;
+constexpr Point kFriesLock2 = shared::kFriesLock2;
+constexpr Point kFriesLock3 = shared::kFriesLock3;
+constexpr int kPackW = 50, kPackH = 62;
 // The warming board behind fries place k (0-based) on the stand drawn in changeShelf:
 // it rises from the bottom of the pack standing there. A padlock picture of a locked
 // place covers exactly this board.
 constexpr Box rackBoard(int k) {
-    const Point at = friesPack[static_cast<size_t>(k)];
-    const double s = friesScale[static_cast<size_t>(k)], bottom = at.y - s * packH / 2;
+    const Point at = kFriesPack[static_cast<size_t>(k)];
+    const double s = kFriesScale[static_cast<size_t>(k)], bottom = at.y - s * kPackH / 2;
     return {at.x - 38 * s, bottom, at.x + 38 * s, bottom + 54 * s};
 }
 
 // Dustbin (layer) and its lid (bin-local).
-constexpr Point dustbin = shared::kDustbin;
-constexpr int binW = 100, binH = 96;
-constexpr Point binCap = shared::kDustbinCap;
-constexpr int capW = 104, capH = 104;
-constexpr double binRimY = 80;  // bin-local top of the body, where the lid rests
+constexpr Point kDustbin = shared::kDustbin;
+constexpr int kBinW = 100, kBinH = 96;
+constexpr Point kBinCap = shared::kDustbinCap;
+constexpr int kCapW = 104, kCapH = 104;
+constexpr double kBinRimY = 80;  // bin-local top of the body, where the lid rests
 
 // Plates and the pizza spots on them (layer).
-constexpr Point roundPlate1 = shared::kRoundPlate1;
-constexpr Point roundPlate2 = shared::kRoundPlate2;
-constexpr Point heartPlate1 = shared::kHeartPlate1;
-constexpr Point heartPlate2 = shared::kHeartPlate2;
-constexpr int frontPlateW = 122, frontPlateH = 112;
-constexpr int backPlateW = 110, backPlateH = 100;
+constexpr Point kRoundPlate1 = shared::kRoundPlate1;
+constexpr Point kRoundPlate2 = shared::kRoundPlate2;
+constexpr Point kHeartPlate1 = shared::kHeartPlate1;
+constexpr Point kHeartPlate2 = shared::kHeartPlate2;
+constexpr int kFrontPlateW = 122, kFrontPlateH = 112;
+constexpr int kBackPlateW = 110, kBackPlateH = 100;
 
 // Ingredient tray: item centres by column and row (layer).
-constexpr double trayColumnX[3] = {599, 671, 743};
-constexpr double trayRowY[4] = {101, 156, 211, 266};
-constexpr Box tray{560, 70, 784, 298};
-constexpr int trayLockW = 46, trayLockH = 52;
+constexpr double kTrayColumnX[3] = {599, 671, 743};
+constexpr double kTrayRowY[4] = {101, 156, 211, 266};
+constexpr Box kTray{560, 70, 784, 298};
+constexpr int kTrayLockW = 46, kTrayLockH = 52;
 
 // Top bar and its children (bar-local).
-constexpr int topBarW = 960, topBarH = 66;
-constexpr Point clock = shared::kClock;
-constexpr Point timeBar = shared::kTimeBar;  // left end, the bar grows to the right
-constexpr int timeBarW = 250, timeBarH = 16;
-constexpr double servedLabelX = shared::kServedLabel.x, targetLabelX = shared::kTargetLabel.x,
-                 coinLabelX = shared::kCoinLabel.x, labelY = shared::kTargetLabel.y;
-constexpr int clockSize = 42;
-constexpr int coinSize = 60;
+constexpr int kTopBarW = 960, kTopBarH = 66;
+constexpr Point kClock = shared::kClock;
+constexpr Point kTimeBar = shared::kTimeBar;  // left end, the bar grows to the right
+constexpr int kTimeBarW = 250, kTimeBarH = 16;
+constexpr double kServedLabelX = shared::kServedLabel.x, kTargetLabelX = shared::kTargetLabel.x,
+                 kCoinLabelX = shared::kCoinLabel.x, kLabelY = shared::kTargetLabel.y;
+constexpr int kClockSize = 42;
+constexpr int kCoinSize = 60;
 
 // Juice machine (layer) and its children.
-constexpr Point machineBack = shared::kMachineBack;
-constexpr Point machineFront = shared::kMachineFront;
-constexpr int machineW = 220, machineH = 400;
+constexpr Point kMachineBack = shared::kMachineBack;
+constexpr Point kMachineFront = shared::kMachineFront;
+constexpr int kMachineW = 220, kMachineH = 400;
 // Front-local boxes (the back is the same size, 5.99 units lower on screen).
-constexpr double backToFront = machineFront.y - machineBack.y;
+constexpr double kBackToFront = kMachineFront.y - kMachineBack.y;
 // Above the counter rim the machine is narrower than its base: the customer at counter
 // place 1 stands just right of it, and the tank must end before that customer's left eye.
-constexpr double machineRimY = 275;        // front-local y of the counter rim
-constexpr double machineUpperRight = 206;  // front-local right edge of the part above it
-constexpr Box machineWindow{30, 276, 199, 350};
-constexpr Box machineBay{30, 42, 214, 196};
-constexpr Box machinePanel{26, 198, 218, 272};
-constexpr Point partition1 = shared::kPartition1;  // back-local
-constexpr Point partition2 = shared::kPartition2;
-inline constexpr const auto& fruit = shared::kFruits;      // back-local
-inline constexpr const auto& lamp = shared::kJuiceLights;  // front-local
-inline constexpr const auto& button = shared::kJuiceButtons;
-inline constexpr const auto& glassAt = shared::kGlasses;  // layer
-constexpr int partitionW = 12, partitionH = 132;
-constexpr int fruitSize = 52;
-constexpr int buttonW = 44, buttonH = 34;
-constexpr Point buttonLock = shared::kBananaLock;
-constexpr int lampSize = 28;
+constexpr double kMachineRimY = 275;        // front-local y of the counter rim
+constexpr double kMachineUpperRight = 206;  // front-local right edge of the part above it
+constexpr Box kMachineWindow{30, 276, 199, 350};
+constexpr Box kMachineBay{30, 42, 214, 196};
+constexpr Box kMachinePanel{26, 198, 218, 272};
+constexpr Point kPartition1 = shared::kPartition1;  // back-local
+constexpr Point kPartition2 = shared::kPartition2;
+inline constexpr const auto& kFruit = shared::kFruits;      // back-local
+inline constexpr const auto& kLamp = shared::kJuiceLights;  // front-local
+inline constexpr const auto& kButton = shared::kJuiceButtons;
+inline constexpr const auto& kGlassAt = shared::kGlasses;  // layer
+constexpr int kPartitionW = 12, kPartitionH = 132;
+constexpr int kFruitSize = 52;
+constexpr int kButtonW = 44, kButtonH = 34;
+constexpr Point kButtonLock = shared::kBananaLock;
+constexpr int kLampSize = 28;
 
 // Juice glass (glass-local): a tulip glass whose bowl holds the juice.
-constexpr int glassW = 50, glassH = 92;
-constexpr double bowlTop = 89, bowlBottom = 36, bowlHalfTop = 20.5, bowlHalfMid = 22;
-constexpr Point fill = shared::kGlassFill;
-constexpr Point glassFront = shared::kGlassFront;
+constexpr int kGlassW = 50, kGlassH = 92;
+constexpr double kBowlTop = 89, kBowlBottom = 36, kBowlHalfTop = 20.5, kBowlHalfMid = 22;
+constexpr Point kFill = shared::kGlassFill;
+constexpr Point kGlassFront = shared::kGlassFront;
 // The fill frames reach up to the nozzle so that the pouring stream joins it.
-constexpr int fillW = 48, fillH = 130;
-constexpr int glassFrontW = 52, glassFrontH = 98;
-constexpr int fillFrames = shared::kJuiceFillFrames, fruitFrames = shared::kJuiceFruitFrames;
-constexpr int smokeFrames = shared::kGrillSmokeFrames, capFrames = shared::kDustbinCapFrames;
+constexpr int kFillW = 48, kFillH = 130;
+constexpr int kGlassFrontW = 52, kGlassFrontH = 98;
+constexpr int kFillFrames = shared::kJuiceFillFrames, kFruitFrames = shared::kJuiceFruitFrames;
+constexpr int kSmokeFrames = shared::kGrillSmokeFrames, kCapFrames = shared::kDustbinCapFrames;
 
 // Oven (layer) and its children (oven-local).
-constexpr Point oven = shared::kOven;
-constexpr int ovenW = 158, ovenH = 274;
-constexpr double ovenFrontX = 40;  // left of this the oven's side face shows
+constexpr Point kOven = shared::kOven;
+constexpr int kOvenW = 158, kOvenH = 274;
+constexpr double kOvenFrontX = 40;  // left of this the oven's side face shows
 // The windows are as big as the door pictures and the control strip allow, so that a
 // pizza (88 units across) shows nearly whole: only a sliver of its far edge hides
 // behind the top of the frame.
-constexpr Box ovenWindow1{52, 142, 151, 221};
-constexpr Box ovenWindow2{52, 50, 151, 133};
-constexpr Point ovenPizza1 = shared::kOvenSpots[0];
-constexpr Point ovenPizza2 = shared::kOvenSpots[1];
-constexpr Point readyText = shared::kReadyText;
-constexpr Point ovenShadow = shared::kOvenShadow;
-constexpr Point ovenShelf = shared::kOvenShelf;
-constexpr Point ovenLight1 = shared::kOvenLight1;
-constexpr Point ovenLight2 = shared::kOvenLight2;
-constexpr Point ovenKnob = shared::kOvenKnob;
-constexpr Point ovenLamp = shared::kOvenLamp;
-constexpr Point mirror = shared::kOvenMirror;
-constexpr int readyW = 54, readyH = 22;
-constexpr int knobSize = 16;
-constexpr int ovenLampSize = 22;
-constexpr int mirrorW = 102, mirrorH = 180;
+constexpr Box kOvenWindow1{52, 142, 151, 221};
+constexpr Box kOvenWindow2{52, 50, 151, 133};
+constexpr Point kOvenPizza1 = shared::kOvenSpots[0];
+constexpr Point kOvenPizza2 = shared::kOvenSpots[1];
+constexpr Point kReadyText = shared::kReadyText;
+constexpr Point kOvenShadow = shared::kOvenShadow;
+constexpr Point kOvenShelf = shared::kOvenShelf;
+constexpr Point kOvenLight1 = shared::kOvenLight1;
+constexpr Point kOvenLight2 = shared::kOvenLight2;
+constexpr Point kOvenKnob = shared::kOvenKnob;
+constexpr Point kOvenLamp = shared::kOvenLamp;
+constexpr Point kMirror = shared::kOvenMirror;
+constexpr int kReadyW = 54, kReadyH = 22;
+constexpr int kKnobSize = 16;
+constexpr int kOvenLampSize = 22;
+constexpr int kMirrorW = 102, kMirrorH = 180;
 // The pictures behind the windows reach past them on every side.
-constexpr int chamberW = 130, chamberH = 262;
-constexpr int deckLightW = 126, deckLightH = 240;
+constexpr int kChamberW = 130, kChamberH = 262;
+constexpr int kDeckLightW = 126, kDeckLightH = 240;
 
 // Aquarium (background) and the fish swimming in it.
-constexpr Box aquarium{806, 424, 964, 574};
-constexpr Box water{814, 432, 964, 562};
+constexpr Box kAquarium{806, 424, 964, 574};
+constexpr Box kWater{814, 432, 964, 562};
 
 }  // namespace artgen::kitchen::layout
