@@ -36,7 +36,7 @@ findings=$(awk '
     /^[0-9]+ (warning|error)s? (generated|treated as errors)/ { next }
     /^(Error while processing|Suppressed [0-9]+ warnings)/ { next }
     keep { print }
-    END { print n + 0 > "/dev/stderr" }' "${outputs[@]}" 2>"$logs/count" | sed "s|^$PWD/||")
+    END { print n + 0 > "/dev/stderr" }' "${outputs[@]}" /dev/null 2>"$logs/count" | sed "s|^$PWD/||")
 count=$(cat "$logs/count")
 [ -n "$findings" ] && printf '%s\n' "$findings"
 if [ "$status" -ne 0 ] || [ "$count" -ne 0 ]; then
