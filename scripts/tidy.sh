@@ -22,18 +22,20 @@ logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 status=0
 # One log per source, named by its position in the list, so parallel runs never interleave.
+# The database is the compiler's: clang ignores the warning options only that compiler knows.
 for i in "${!sources[@]}"; do printf '%s\0%s\0' "$i" "${sources[$i]}"; done |
     xargs -0 -n 2 -P "$jobs" sh -c \
-        'clang-tidy -p "$0" --quiet --warnings-as-errors="*" "$3" >"$1/$2.log" 2>&1' "$db" "$logs" ||
+        'clang-tidy -p "$0" --quiet --warnings-as-errors="*" --extra-arg=-Wno-unknown-warning-option \
+            "$3" >"$1/$2.log" 2>&1' "$db" "$logs" ||
     status=$?
 
-# A finding starts at a "file:line:col: warning|error:" line and runs to the next one; keep the
-# first copy of each and drop clang-tidy's per-source tallies.
+# A finding starts at a "[file:line:col: ]warning|error:" line and runs to the next one; keep
+# the first copy of each and drop clang-tidy's per-source tallies.
 mapfile -d '' -t outputs < <(find "$logs" -name '*.log' -print0 | sort -zV)
 findings=$(awk '
     FNR == 1 { keep = 1 }
-    /^[^ ]+:[0-9]+:[0-9]+: (warning|error): / { keep = !($0 in seen); seen[$0] = 1; if (keep) n++ }
-    /^[0-9]+ (warning|error)s? (generated|treated as errors)/ { next }
+    /^([^ ]+:[0-9]+:[0-9]+: )?(warning|error): / { keep = !($0 in seen); seen[$0] = 1; if (keep) n++ }
+    /^[0-9]+ (warning|error)s?( and [0-9]+ errors?)? (generated|treated as errors)/ { next }
     /^(Error while processing|Suppressed [0-9]+ warnings)/ { next }
     keep { print }
     END { print n + 0 > "/dev/stderr" }' "${outputs[@]}" /dev/null 2>"$logs/count" | sed "s|^$PWD/||")
