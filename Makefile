@@ -1,12 +1,13 @@
 # Two commands do all the set-up: `make run` builds and starts the game,
-# `make test` builds everything and runs every test, then the same suite under the
-# sanitizers (AddressSanitizer, UBSan, LeakSanitizer), then a few seconds of fuzzing.
+# `make test` builds everything and runs every test, checks the sources with clang-tidy, then
+# runs the same suite under the sanitizers (AddressSanitizer, UBSan, LeakSanitizer), then a
+# few seconds of fuzzing.
 # Longer runs: `make soak` (random play on every screen) and `make fuzz` (the plist reader).
 JOBS ?= $(shell nproc)
 SOAK_SECONDS ?= 600
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test test-dev test-asan bench fuzz soak format check-format clean
+.PHONY: deps run test test-dev test-asan tidy bench fuzz soak format check-format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +29,7 @@ run: deps build/release/build.ninja
 test:
 	@$(MAKE) --no-print-directory check-format
 	@$(MAKE) --no-print-directory test-dev
+	@$(MAKE) --no-print-directory tidy
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
@@ -38,6 +40,12 @@ test-dev: deps build/dev/build.ninja
 test-asan: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# clang-tidy (.clang-tidy) over the generator, engine, game and program sources, every finding
+# an error; it reads the dev build's compile_commands.json. TIDY_FILES="a.cpp b.cpp" checks
+# only those sources (and the headers they include).
+tidy: deps build/dev/build.ninja
+	JOBS=$(JOBS) scripts/tidy.sh $(TIDY_FILES)
 
 # The plist reader under libFuzzer (or the seeded mutation loop where clang lacks it).
 fuzz: deps

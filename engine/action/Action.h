@@ -90,6 +90,8 @@ ActionPtr easeElasticInOut(ActionPtr inner, float period = 0.3f);
 class Animation : public RefCounted {
 public:
     static Ref<Animation> create(std::vector<Ref<SpriteFrame>> frames, float delayPerFrame);
+    // Out of line, where SpriteFrame is complete: the frames' Refs are destroyed there.
+    ~Animation() override;
     const std::vector<Ref<SpriteFrame>>& frames() const { return frames_; }
     float delayPerFrame() const { return delay_; }
 

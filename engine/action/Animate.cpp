@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/action/ActionSupport.h"
+#include "engine/resource/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ Ref<Animation> Animation::create(std::vector<Ref<SpriteFrame>> frames, float del
     animation->delay_ = std::max(0.0f, delayPerFrame);
     return autorelease(animation);
 }
+
+Animation::~Animation() = default;
 
 namespace {
 

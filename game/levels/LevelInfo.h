@@ -27,6 +27,8 @@ public:
     int getNumOfUnlockPizaIngredient() const { return numOfUnlockPizaIngredient; }
 
 private:
+    // The level record's own field names, the ones its readers and the driver's reports use.
+    // NOLINTBEGIN(readability-identifier-naming)
     int levelNum;
     int numOfCustomer = 0;
     float levelTime = 0;
@@ -35,6 +37,7 @@ private:
     bool isBananaJuiceUnLock = false;
     int numOfUnlockFries = 0;
     int numOfUnlockPizaIngredient = 0;
+    // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace game

@@ -114,7 +114,7 @@ bool SelectionScene::init() {
     addStarDisplay();
 
     controls.onHome = [this] {
-        leavingHome = true;
+        leavingHome_ = true;
         goTo(ScreenId::MainMenu, crossFade(0.5));
     };
     // On windows 2 and 3 the open home icon lies over the previous-page arrow: while the
@@ -210,7 +210,7 @@ bool SelectionScene::onTouchBegan(engine::Touch* touch) {
     const engine::Vec2 p = touch->getLocation();
     controls.onTouchBegan(p);
     // A touch that has just left for the main menu starts no level as well.
-    if (leavingHome) return true;
+    if (leavingHome_) return true;
     // Buttons are tested where they are drawn, whichever window is current: the windows
     // off screen have their buttons off screen. A hidden (locked) button is never hit.
     for (int k = 1; k <= kLevelCount; ++k) {
@@ -239,7 +239,7 @@ void SelectionScene::describe(engine::StateWriter& w) const {
     w.node("nextArrow", nextArrow);
     w.node("previousArrow", previousArrow);
     w.node("arrowMenu", arrowMenu);
-    w.flag("leavingHome", leavingHome);
+    w.flag("leavingHome", leavingHome_);
     w.nodes("levelStars", {levelStars.begin(), levelStars.end()});
     w.node("starTotalBadge", starTotalBadge);
     w.node("starTotalLabel", starTotalLabel);

@@ -59,7 +59,7 @@ private:
     void slideWindows(int leaving);
 
     // Set once the home icon has started the change to the main menu.
-    bool leavingHome = false;
+    bool leavingHome_ = false;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ void writeContactSheets(const Output& output, const std::string& dir) {
     for (const auto& e : output.entries())
         if (e.kind == "image") byFamily[e.family.empty() ? "misc" : e.family].push_back(e);
 
+    const std::string sheetDir = dir + "/";
     for (auto& [family, entries] : byFamily) {
         std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.path < b.path; });
         const int cell = 220, label = 30, cols = 6;
@@ -45,11 +46,12 @@ void writeContactSheets(const Output& output, const std::string& dir) {
             std::string name = entries[i].path;
             if (name.size() > 34) name = "..." + name.substr(name.size() - 31);
             drawText(cr, name + " " + std::to_string(entries[i].width) + "x" + std::to_string(entries[i].height),
-                     Font::Label, 11, cx + cell / 2.0, cy + cell + label / 2.0, Rgb(0.1, 0.1, 0.1), palette::white, 0);
+                     Font::Label, 11, cx + cell / 2.0, cy + cell + label / 2.0, Rgb(0.1, 0.1, 0.1), palette::kWhite, 0);
         }
         std::string file = family;
         std::replace(file.begin(), file.end(), ' ', '_');
-        cairo_surface_write_to_png(sheet.surface(), (dir + "/" + file + ".png").c_str());
+        file += ".png";
+        cairo_surface_write_to_png(sheet.surface(), (sheetDir + file).c_str());
     }
 }
 

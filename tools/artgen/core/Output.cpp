@@ -199,7 +199,7 @@ void Output::sound(const std::string& assetPath, const std::vector<float>& sampl
                                    static_cast<int>(buf.size()));
         if (n < 0) throw std::runtime_error("LAME encode failed for " + assetPath);
         int m = lame_encode_flush(gf, buf.data() + n, static_cast<int>(buf.size()) - n);
-        bytes.assign(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(n + std::max(m, 0)));
+        bytes.assign(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(n) + static_cast<size_t>(std::max(m, 0)));
         // The stream starts with a frame reserved for the tag; fill it in now the totals are known.
         std::vector<unsigned char> tag(2880);
         const size_t tagSize = lame_get_lametag_frame(gf, tag.data(), tag.size());

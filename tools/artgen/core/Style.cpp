@@ -67,7 +67,7 @@ void fillShaded(cairo_t* cr, Rgb base, double y0, double y1, double outlineWidth
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     if (outlineWidth > 0) {
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_set_line_width(cr, outlineWidth);
         cairo_stroke_preserve(cr);
     }
@@ -78,7 +78,7 @@ void fillOutlined(cairo_t* cr, Rgb base, double outlineWidth, bool preserve) {
     setColour(cr, base);
     cairo_fill_preserve(cr);
     if (outlineWidth > 0) {
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_set_line_width(cr, outlineWidth);
         cairo_stroke_preserve(cr);
     }

@@ -19,17 +19,17 @@ struct Rgb {
 
 // The house palette: friendly flat-vector cartoon, warm.
 namespace palette {
-constexpr Rgb tomato = Rgb::hex(0xE8412C);
-constexpr Rgb cheese = Rgb::hex(0xFFC93C);
-constexpr Rgb crust = Rgb::hex(0xE0A862);
-constexpr Rgb basil = Rgb::hex(0x4CAF50);
-constexpr Rgb cream = Rgb::hex(0xFFF4DC);
-constexpr Rgb sky = Rgb::hex(0x7CC8F2);
-constexpr Rgb outline = Rgb::hex(0x4A2A18);  // dark warm outline
-constexpr Rgb white = Rgb::hex(0xFFFFFF);
-constexpr Rgb wood = Rgb::hex(0xB9773F);
-constexpr Rgb steel = Rgb::hex(0xB8C4CC);
-constexpr Rgb shadow = Rgb::hex(0x000000);
+constexpr Rgb kTomato = Rgb::hex(0xE8412C);
+constexpr Rgb kCheese = Rgb::hex(0xFFC93C);
+constexpr Rgb kCrust = Rgb::hex(0xE0A862);
+constexpr Rgb kBasil = Rgb::hex(0x4CAF50);
+constexpr Rgb kCream = Rgb::hex(0xFFF4DC);
+constexpr Rgb kSky = Rgb::hex(0x7CC8F2);
+constexpr Rgb kOutline = Rgb::hex(0x4A2A18);  // dark warm outline
+constexpr Rgb kWhite = Rgb::hex(0xFFFFFF);
+constexpr Rgb kWood = Rgb::hex(0xB9773F);
+constexpr Rgb kSteel = Rgb::hex(0xB8C4CC);
+constexpr Rgb kShadow = Rgb::hex(0x000000);
 }  // namespace palette
 
 // Path builders (they only build the path; fill and stroke below).
@@ -53,7 +53,7 @@ void gloss(cairo_t* cr, double x, double y, double w, double h, double alpha = 0
 enum class Font { Title, Button, Label };  // Lobster, Quicksand Bold, Liberation Sans
 // Centred text with an outline; `size` in pixels.
 void drawText(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy, Rgb fill,
-              Rgb outlineColour = palette::outline, double outlineWidth = 3.0);
+              Rgb outlineColour = palette::kOutline, double outlineWidth = 3.0);
 // Font files found in Debian's font packages (the build fails clearly without them).
 std::string fontFile(Font font);
 // The font's Cairo face (opened once, shared by every thread) and, with selectFont, set on

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/audio_dsp.h"
-#include "families/audio_tones.h"
+#include "families/AudioDsp.h"
+#include "families/AudioTones.h"
 
 namespace artgen::audio {
 namespace {
 
-constexpr int R = kRate;
-
 void lowpass(Buffer& b, double hz) {
-    Biquad f = Biquad::lowpass(hz, 0.707, R);
+    Biquad f = Biquad::lowpass(hz, 0.707, kRate);
     f.processBuffer(b);
 }
 
@@ -30,17 +28,17 @@ Buffer bottlesClinking() {
         double at, hz, amp;
     };
     const Hit hits[] = {{0.0, 2090, 1.0}, {0.085, 2560, 0.65}, {0.21, 2290, 0.8}, {0.35, 2790, 0.45}};
-    Buffer b(samplesFor(0.85, R), 0.0f);
+    Buffer b(samplesFor(0.85, kRate), 0.0f);
     uint32_t seed = 71;
     for (const auto& h : hits) {
-        const size_t at = samplesFor(h.at, R);
-        mixInto(b, modal(h.hz, glass, 0.7, R, 0.0003, 0.0006), at, static_cast<float>(h.amp));
-        mixInto(b, noiseBurst(6000, 1.5, 0.0002, 0.0015, 0.01, seed++, R), at, static_cast<float>(0.3 * h.amp));
+        const size_t at = samplesFor(h.at, kRate);
+        mixInto(b, modal(h.hz, glass, 0.7, kRate, 0.0003, 0.0006), at, static_cast<float>(h.amp));
+        mixInto(b, noiseBurst(6000, 1.5, 0.0002, 0.0015, 0.01, seed++, kRate), at, static_cast<float>(0.3 * h.amp));
     }
     lowpass(b, 9000);
     lowpass(b, 9000);
-    addReverb(b, R, 0.2, 0.35, 0.4, 0.15);
-    finishEffect(b, R, 0.1, Category::Kitchen);
+    addReverb(b, kRate, 0.2, 0.35, 0.4, 0.15);
+    finishEffect(b, kRate, 0.1, Category::Kitchen);
     return b;
 }
 
@@ -48,7 +46,7 @@ Buffer bottlesClinking() {
 // fills, with small bubbles that rise in pitch too.
 Buffer pourWater() {
     const double seconds = 2.2;
-    const size_t n = samplesFor(seconds, R);
+    const size_t n = samplesFor(seconds, kRate);
     Buffer b(n, 0.0f);
     Noise noise(81), wobble(82);
     double slow = 0, target = 0;
@@ -61,11 +59,11 @@ Buffer pourWater() {
     // into the next one, which runs alongside it and carries on as the next block's filter.
     Buffer stream(n, 0.0f);
     const size_t block = 256;
-    Biquad body = Biquad::bandpass(500, 3.0, R);
-    Biquad splash = Biquad::lowpass(2500, 0.707, R);
+    Biquad body = Biquad::bandpass(500, 3.0, kRate);
+    Biquad splash = Biquad::lowpass(2500, 0.707, kRate);
     for (size_t i = 0; i < n; i += block) {
-        const double t = static_cast<double>(i) / R / seconds;
-        Biquad next = Biquad::bandpass(480 + 1100 * t * t, 3.0, R);
+        const double t = static_cast<double>(i) / kRate / seconds;
+        Biquad next = Biquad::bandpass(480 + 1100 * t * t, 3.0, kRate);
         for (size_t j = i; j < std::min(n, i + block); ++j) {
             const float x = b[j];
             const float a = body.process(x), c = next.process(x);
@@ -77,29 +75,29 @@ Buffer pourWater() {
     Noise bubbles(83);
     for (double t = 0.05; t < seconds - 0.3; t += bubbles.uniform(0.02, 0.07)) {
         const double f = 350 + 900 * (t / seconds) + bubbles.uniform(0, 250);
-        mixInto(stream, chirp(f, f * 1.8, 0.012, 0.002, 0.015, 0.06, R), samplesFor(t, R),
+        mixInto(stream, chirp(f, f * 1.8, 0.012, 0.002, 0.015, 0.06, kRate), samplesFor(t, kRate),
                 static_cast<float>(bubbles.uniform(0.08, 0.24)));
     }
     stream.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / R;
+        const double t = static_cast<double>(i) / kRate;
         const double env = std::min(1.0, t / 0.08) * std::min(1.0, (seconds - t) / 0.45);
         stream[i] *= static_cast<float>(env);
     }
     lowpass(stream, 6000);
-    finishEffect(stream, R, 0.05, Category::Kitchen);
+    finishEffect(stream, kRate, 0.05, Category::Kitchen);
     return stream;
 }
 
 // Lifting a pizza: a rising "whoop" with a bright swish of air and a light tick at the top.
 Buffer cookingFoodPick() {
-    Buffer b = chirp(300, 900, 0.06, 0.006, 0.09, 0.3, R);
+    Buffer b = chirp(300, 900, 0.06, 0.006, 0.09, 0.3, kRate);
     scaleBy(b, 0.6f);
-    mixInto(b, noiseBurst(2800, 0.8, 0.03, 0.07, 0.25, 91, R), 0, 2.5f);
-    mixInto(b, modal(1760, {{1.0, 1.0, 0.05}, {2.9, 0.25, 0.02}}, 0.2, R, 0.0008), samplesFor(0.06, R), 0.5f);
-    mixInto(b, chirp(200, 150, 0.02, 0.001, 0.02, 0.08, R), 0, 0.25f);
+    mixInto(b, noiseBurst(2800, 0.8, 0.03, 0.07, 0.25, 91, kRate), 0, 2.5f);
+    mixInto(b, modal(1760, {{1.0, 1.0, 0.05}, {2.9, 0.25, 0.02}}, 0.2, kRate, 0.0008), samplesFor(0.06, kRate), 0.5f);
+    mixInto(b, chirp(200, 150, 0.02, 0.001, 0.02, 0.08, kRate), 0, 0.25f);
     lowpass(b, 8000);
-    finishEffect(b, R, 0.06, Category::Kitchen);
+    finishEffect(b, kRate, 0.06, Category::Kitchen);
     return b;
 }
 
@@ -111,51 +109,51 @@ Buffer metalBinLid() {
     const std::vector<Partial> lid = {{1.0, 0.5, 0.4},   {1.47, 0.6, 0.36}, {2.09, 0.8, 0.33}, {2.56, 1.0, 0.3},
                                       {2.93, 0.8, 0.27}, {3.6, 0.7, 0.24},  {4.24, 0.6, 0.2},  {5.05, 0.5, 0.17},
                                       {5.92, 0.4, 0.14}, {6.9, 0.3, 0.12},  {8.3, 0.2, 0.09},  {9.8, 0.12, 0.07}};
-    Buffer b(samplesFor(1.0, R), 0.0f);
+    Buffer b(samplesFor(1.0, kRate), 0.0f);
     const struct { double at, amp, shift; } bounces[] = {{0.0, 1.0, 1.0}, {0.075, 0.45, 1.02}, {0.13, 0.2, 1.035}};
     uint32_t seed = 101;
     for (const auto& s : bounces) {
-        const size_t at = samplesFor(s.at, R);
-        mixInto(b, modal(430 * s.shift, lid, 0.9, R, 0.0004, 0.003), at, static_cast<float>(s.amp));
-        mixInto(b, noiseBurst(4200, 0.8, 0.0002, 0.012, 0.06, seed++, R), at, static_cast<float>(0.6 * s.amp));
-        mixInto(b, chirp(180, 110, 0.02, 0.001, 0.03, 0.1, R), at, static_cast<float>(0.3 * s.amp));
+        const size_t at = samplesFor(s.at, kRate);
+        mixInto(b, modal(430 * s.shift, lid, 0.9, kRate, 0.0004, 0.003), at, static_cast<float>(s.amp));
+        mixInto(b, noiseBurst(4200, 0.8, 0.0002, 0.012, 0.06, seed++, kRate), at, static_cast<float>(0.6 * s.amp));
+        mixInto(b, chirp(180, 110, 0.02, 0.001, 0.03, 0.1, kRate), at, static_cast<float>(0.3 * s.amp));
     }
     lowpass(b, 9500);
-    addReverb(b, R, 0.15, 0.3, 0.5, 0.1);
-    finishEffect(b, R, 0.12, Category::Kitchen);
+    addReverb(b, kRate, 0.15, 0.3, 0.5, 0.1);
+    finishEffect(b, kRate, 0.12, Category::Kitchen);
     return b;
 }
 
 // Something landing on the pizza or in the oven: a soft falling "plop" for the weight and
 // a bright wooden tick over it, so the confirmation carries on small speakers too.
 Buffer itemCatch() {
-    Buffer b = chirp(420, 160, 0.02, 0.001, 0.05, 0.3, R);
+    Buffer b = chirp(420, 160, 0.02, 0.001, 0.05, 0.3, kRate);
     scaleBy(b, 0.5f);
-    mixInto(b, modal(2200, {{1.0, 1.0, 0.09}, {2.4, 0.35, 0.04}, {4.1, 0.15, 0.02}}, 0.3, R, 0.0005), 0, 0.5f);
-    mixInto(b, noiseBurst(5000, 1.2, 0.0002, 0.002, 0.02, 111, R), 0, 0.2f);
-    mixInto(b, noiseBurst(600, 1.0, 0.0005, 0.01, 0.06, 112, R), 0, 0.2f);
+    mixInto(b, modal(2200, {{1.0, 1.0, 0.09}, {2.4, 0.35, 0.04}, {4.1, 0.15, 0.02}}, 0.3, kRate, 0.0005), 0, 0.5f);
+    mixInto(b, noiseBurst(5000, 1.2, 0.0002, 0.002, 0.02, 111, kRate), 0, 0.2f);
+    mixInto(b, noiseBurst(600, 1.0, 0.0005, 0.01, 0.06, 112, kRate), 0, 0.2f);
     lowpass(b, 9000);
-    finishEffect(b, R, 0.05, Category::Kitchen);
+    finishEffect(b, kRate, 0.05, Category::Kitchen);
     return b;
 }
 
 // A process finished: one clear bell-like ding.
 Buffer rightItemServed() {
     const std::vector<Partial> ding = {{1.0, 1.0, 0.55}, {2.0, 0.25, 0.3}, {3.0, 0.12, 0.18}, {4.2, 0.06, 0.1}};
-    Buffer b = modal(1318.5, ding, 1.5, R, 0.001, 0.0008);
-    mixInto(b, modal(659.26, {{1.0, 1.0, 0.4}}, 1.4, R, 0.002), 0, 0.2f);
-    addReverb(b, R, 0.25, 0.45, 0.4, 0.2);
-    finishEffect(b, R, 0.2, Category::Kitchen);
+    Buffer b = modal(1318.5, ding, 1.5, kRate, 0.001, 0.0008);
+    mixInto(b, modal(659.26, {{1.0, 1.0, 0.4}}, 1.4, kRate, 0.002), 0, 0.2f);
+    addReverb(b, kRate, 0.25, 0.45, 0.4, 0.2);
+    finishEffect(b, kRate, 0.2, Category::Kitchen);
     return b;
 }
 
 // Frying: a soft hiss that breathes, with scattered crackles, fading in and out.
 Buffer burningItem() {
     const double seconds = 1.5;
-    const size_t n = samplesFor(seconds, R);
+    const size_t n = samplesFor(seconds, kRate);
     Buffer b(n, 0.0f);
     Noise noise(121), wobble(122);
-    Biquad high = Biquad::highpass(2500, 0.707, R), low = Biquad::lowpass(8000, 0.707, R);
+    Biquad high = Biquad::highpass(2500, 0.707, kRate), low = Biquad::lowpass(8000, 0.707, kRate);
     double slow = 0.7, target = 0.7;
     for (size_t i = 0; i < n; ++i) {
         if (i % 900 == 0) target = wobble.uniform(0.45, 1.0);
@@ -165,19 +163,19 @@ Buffer burningItem() {
     Noise pops(123);
     for (double t = 0.01; t < seconds; t += pops.uniform(0.005, 0.045)) {
         const double hz = pops.uniform(2500, 6500);
-        mixInto(b, noiseBurst(hz, 2.0, 0.0002, pops.uniform(0.002, 0.006), 0.03, pops.below(1 << 30) + 1u, R),
-                samplesFor(t, R), static_cast<float>(pops.uniform(0.3, 1.2)));
+        mixInto(b, noiseBurst(hz, 2.0, 0.0002, pops.uniform(0.002, 0.006), 0.03, pops.below(1 << 30) + 1u, kRate),
+                samplesFor(t, kRate), static_cast<float>(pops.uniform(0.3, 1.2)));
     }
     b.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / R;
+        const double t = static_cast<double>(i) / kRate;
         b[i] *= static_cast<float>(std::min(1.0, t / 0.08) * std::min(1.0, (seconds - t) / 0.35));
     }
-    Biquad soften = Biquad::highShelf(6000, -4.0, R);
+    Biquad soften = Biquad::highShelf(6000, -4.0, kRate);
     soften.processBuffer(b);
     lowpass(b, 7500);
     lowpass(b, 7500);
-    finishEffect(b, R, 0.05, Category::Kitchen);
+    finishEffect(b, kRate, 0.05, Category::Kitchen);
     return b;
 }
 

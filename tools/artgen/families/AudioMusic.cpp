@@ -4,15 +4,16 @@
 //   tutorial: light, marimba tune over a kalimba arpeggio.
 // Hats, shakers and plucks carry them on small speakers; the bass keeps little sub.
 #include "core/Output.h"
-#include "families/audio_compose.h"
-#include "families/audio_dsp.h"
-#include "families/audio_music.h"
+#include "families/AudioCompose.h"
+#include "families/AudioDsp.h"
+#include "families/AudioLoopSynth.h"
 
 namespace artgen::audio::music {
 namespace {
 
-// Degrees of the major scale.
-constexpr int I = 0, ii = 1, iii = 2, IV = 3, V = 4, vi = 5;
+// Degrees of the major scale, named in the roman-numeral chord notation the progressions
+// are read in (upper case major, lower case minor).
+constexpr int I = 0, ii = 1, iii = 2, IV = 3, V = 4, vi = 5;  // NOLINT(readability-identifier-naming)
 
 void setChannel(Song& song, Instrument i, float gain, float send) {
     song.channel(i) = {gain, send};

@@ -4,33 +4,31 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/audio_dsp.h"
-#include "families/audio_tones.h"
+#include "families/AudioDsp.h"
+#include "families/AudioTones.h"
 
 namespace artgen::audio {
 namespace {
-
-constexpr int R = kRate;
 
 Buffer starChime(double hz, uint32_t seed, double ring) {
     // Bell partials with a strong octave: bright enough for small speakers without being shrill.
     const std::vector<Partial> bell = {
         {1.0, 1.0, 0.45}, {2.0, 0.5, 0.3}, {3.0, 0.16, 0.16}, {4.2, 0.1, 0.1}, {6.8, 0.04, 0.05}};
-    Buffer b = modal(hz, bell, ring, R, 0.0012, 0.0015);
+    Buffer b = modal(hz, bell, ring, kRate, 0.0012, 0.0015);
     // The pop of a star landing, under the bell.
-    mixInto(b, chirp(hz * 0.5, hz * 0.75, 0.015, 0.001, 0.03, 0.1, R), 0, 0.35f);
+    mixInto(b, chirp(hz * 0.5, hz * 0.75, 0.015, 0.001, 0.03, 0.1, kRate), 0, 0.35f);
     // Glitter: a few quick high pings just after the strike.
     const std::vector<Partial> ping = {{1.0, 1.0, 0.08}};
     Noise rng(seed);
     for (int i = 0; i < 4; ++i)
-        mixInto(b, modal(hz * (3.0 + rng.uniform(0, 1.5)), ping, 0.25, R, 0.0005),
-                samplesFor(0.04 + 0.05 * i + rng.uniform(0, 0.02), R), static_cast<float>(0.18 - 0.03 * i));
-    Biquad lowpass = Biquad::lowpass(10000, 0.707, R);
+        mixInto(b, modal(hz * (3.0 + rng.uniform(0, 1.5)), ping, 0.25, kRate, 0.0005),
+                samplesFor(0.04 + 0.05 * i + rng.uniform(0, 0.02), kRate), static_cast<float>(0.18 - 0.03 * i));
+    Biquad lowpass = Biquad::lowpass(10000, 0.707, kRate);
     lowpass.processBuffer(b);
-    addReverb(b, R, 0.3, 0.45, 0.4, 0.3);
+    addReverb(b, kRate, 0.3, 0.45, 0.4, 0.3);
     // Levelled with the interface sounds, 5 LU under the jingles: the chimes ring over the
     // held chord of the level fanfare (whose notes they climb), and three of them overlap.
-    finishEffect(b, R, 0.2, Category::Ui);
+    finishEffect(b, kRate, 0.2, Category::Ui);
     return b;
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/audio_dsp.h"
+#include "families/AudioDsp.h"
 
 extern char** environ;
 
@@ -45,6 +45,7 @@ std::string speak(const Line& line) {
     const std::string pitch = std::to_string(line.pitch), speed = std::to_string(line.speed);
     std::vector<std::string> args = {"espeak-ng", "-v", line.voice, "-p", pitch, "-s", speed, "--stdout", line.text};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -1,9 +1,10 @@
+#include "families/CustomerDraw.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "families/customer_draw.h"
-#include "families/customer_parts.h"
-#include "families/food_paint.h"
+#include "families/CustomerParts.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 
@@ -74,7 +75,7 @@ void silhouette(cairo_t* cr, const std::vector<Shape>& parts, cairo_pattern_t* f
     for (const auto& part : parts) {
         cairo_new_path(cr);
         part(cr);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_set_line_width(cr, lw * 2);
         cairo_stroke(cr);
     }
@@ -127,7 +128,7 @@ void ears(cairo_t* cr, const Look& look, const Face& f, cairo_pattern_t* skin) {
         ellipsePath(cr, cx, cy, f.R * 0.2, f.R * 0.25);
         cairo_set_source(cr, skin);
         cairo_fill_preserve(cr);
-        stroke(cr, palette::outline, outlineW);
+        stroke(cr, palette::kOutline, kOutlineW);
         cairo_arc(cr, cx + side * 1.5, cy, f.R * 0.1, side > 0 ? -M_PI / 2 : M_PI / 2,
                   side > 0 ? M_PI / 2 : 1.5 * M_PI);
         stroke(cr, look.skin.shade(-0.25), 1.8);
@@ -140,7 +141,7 @@ void neck(cairo_t* cr, const Look& look, const Face& f) {
     setLinear(cr, 0, top, 0, bottom,
               {{0, look.skin.shade(-0.32)}, {0.45, look.skin.shade(-0.14)}, {1, look.skin.shade(-0.06)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, outlineW);
+    stroke(cr, palette::kOutline, kOutlineW);
 }
 
 void cheeks(cairo_t* cr, const Look& look, const Face& f) {
@@ -216,7 +217,7 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
                 stroke(cr, look.lips, 4.2);
             }
             shape();
-            stroke(cr, palette::outline, 2.2);
+            stroke(cr, palette::kOutline, 2.2);
         } else {
             cairo_move_to(cr, x - 9, y + 4);
             cairo_curve_to(cr, x - 5, y - 3, x + 5, y - 3, x + 9, y + 4);
@@ -226,7 +227,7 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
                 cairo_append_path(cr, p);
                 cairo_path_destroy(p);
             }
-            stroke(cr, palette::outline, 2.8);
+            stroke(cr, palette::kOutline, 2.8);
         }
         return;
     }
@@ -258,7 +259,7 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_curve_to(cr, x + w * 0.4, top + (grin ? 6.6 : 5), x - w * 0.4, top + (grin ? 6.6 : 5), x - w,
                            top + (grin ? 5 : 3.6));
             cairo_close_path(cr);
-            setColour(cr, palette::white);
+            setColour(cr, palette::kWhite);
             cairo_fill(cr);
             cairo_restore(cr);
             if (lipstick) {
@@ -266,14 +267,14 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
                 stroke(cr, look.lips, 4.4);
             }
             shape();
-            stroke(cr, palette::outline, 2.3);
+            stroke(cr, palette::kOutline, 2.3);
             // Little dimples at the corners.
             for (int side : {-1, 1}) {
                 cairo_move_to(cr, x + side * (w + 1.5), top - 2.6);
                 cairo_curve_to(cr, x + side * (w + 2.8), top - 1.2, x + side * (w + 2.8), top + 0.8,
                                x + side * (w + 1.8), top + 2);
             }
-            stroke(cr, palette::outline, 1.6);
+            stroke(cr, palette::kOutline, 1.6);
             break;
         }
         case Mouth::SoftSmile: {
@@ -285,12 +286,12 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
                 cairo_append_path(cr, p);
                 cairo_path_destroy(p);
             }
-            stroke(cr, palette::outline, 2.8);
+            stroke(cr, palette::kOutline, 2.8);
             for (int side : {-1, 1}) {
                 cairo_move_to(cr, x + side * 12.5, y - 5.5);
                 cairo_line_to(cr, x + side * 10.5, y - 1.8);
             }
-            stroke(cr, palette::outline, 1.7);
+            stroke(cr, palette::kOutline, 1.7);
             break;
         }
         case Mouth::CatSmile: {
@@ -305,12 +306,12 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_close_path(cr);
             setColour(cr, inside);
             cairo_fill_preserve(cr);
-            stroke(cr, palette::outline, 2.0);
+            stroke(cr, palette::kOutline, 2.0);
             ellipsePath(cr, x, y + 6, 3.2, 2.2);
             setColour(cr, tongue);
             cairo_fill(cr);
             shape();
-            stroke(cr, palette::outline, 2.6);
+            stroke(cr, palette::kOutline, 2.6);
             break;
         }
     }
@@ -406,7 +407,7 @@ void brows(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_move_to(cr, outer, y + 3);
             cairo_curve_to(cr, x + side * 3, y + 1.5, x - side * 3, y - 2, inner, y - 5);
         }
-        stroke(cr, palette::outline, 5.2);
+        stroke(cr, palette::kOutline, 5.2);
     }
     for (int side : {-1, 1}) {
         const double x = eyeX(f, side), y = f.browY;
@@ -435,18 +436,18 @@ void eyeHoles(cairo_t* cr, const Look& look, const Face& f, Eyes eyes, cairo_pat
             cairo_save(cr);
             ellipsePath(cr, x, y, f.rx, f.ry);
             cairo_clip(cr);
-            setLinear(cr, 0, y - f.ry, 0, y - f.ry * 0.2, {{0, palette::outline, 0.35}, {1, palette::outline, 0}});
+            setLinear(cr, 0, y - f.ry, 0, y - f.ry * 0.2, {{0, palette::kOutline, 0.35}, {1, palette::kOutline, 0}});
             cairo_paint(cr);
             cairo_restore(cr);
             ellipsePath(cr, x, y, f.rx, f.ry);
-            stroke(cr, palette::outline, 2.6);
+            stroke(cr, palette::kOutline, 2.6);
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, f.rx, f.ry);
             cairo_arc(cr, 0, 0, 1, M_PI * 1.08, M_PI * 1.92);
             cairo_restore(cr);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            stroke(cr, palette::outline, 3.8);
+            stroke(cr, palette::kOutline, 3.8);
             if (look.lashes) {
                 for (int i = 0; i < 2; ++i) {
                     const double a = -M_PI / 2 + side * (0.95 + i * 0.38);
@@ -454,7 +455,7 @@ void eyeHoles(cairo_t* cr, const Look& look, const Face& f, Eyes eyes, cairo_pat
                     cairo_move_to(cr, px, py);
                     cairo_line_to(cr, px + side * (3.6 + i * 0.6), py - 3.4 + i * 1.6);
                 }
-                stroke(cr, palette::outline, 2.2);
+                stroke(cr, palette::kOutline, 2.2);
             }
         } else {
             ellipsePath(cr, x, y, f.rx + 1.2, f.ry + 1.2);
@@ -465,7 +466,7 @@ void eyeHoles(cairo_t* cr, const Look& look, const Face& f, Eyes eyes, cairo_pat
             cairo_curve_to(cr, x - f.rx * 0.5, y + f.ry * 0.55, x + f.rx * 0.5, y + f.ry * 0.55, x + f.rx * 0.95,
                            y - 1.5);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            stroke(cr, palette::outline, 3.0);
+            stroke(cr, palette::kOutline, 3.0);
             cairo_move_to(cr, x - f.rx * 0.7, y - f.ry * 0.45);
             cairo_curve_to(cr, x - f.rx * 0.3, y - f.ry * 0.7, x + f.rx * 0.3, y - f.ry * 0.7, x + f.rx * 0.7,
                            y - f.ry * 0.45);
@@ -476,7 +477,7 @@ void eyeHoles(cairo_t* cr, const Look& look, const Face& f, Eyes eyes, cairo_pat
                 cairo_line_to(cr, ox + side * 3.8, oy + 1.8);
                 cairo_move_to(cr, ox - side * 3.2, oy + 3.8);
                 cairo_line_to(cr, ox - side * 0.8 + side * 2.6, oy + 6.8);
-                stroke(cr, palette::outline, 2.0);
+                stroke(cr, palette::kOutline, 2.0);
             }
         }
     }
@@ -497,10 +498,10 @@ void glasses(cairo_t* cr, const Look& look, const Face& f) {
         cairo_clip(cr);
         cairo_move_to(cr, x - r * 0.7, f.ey + r * 0.1);
         cairo_line_to(cr, x - r * 0.1, f.ey - r * 0.75);
-        stroke(cr, palette::white, 3.0, 0.55);
+        stroke(cr, palette::kWhite, 3.0, 0.55);
         cairo_move_to(cr, x - r * 0.35, f.ey + r * 0.4);
         cairo_line_to(cr, x + r * 0.15, f.ey - r * 0.3);
-        stroke(cr, palette::white, 1.4, 0.45);
+        stroke(cr, palette::kWhite, 1.4, 0.45);
         cairo_restore(cr);
     }
     auto frames = [&] {
@@ -516,7 +517,7 @@ void glasses(cairo_t* cr, const Look& look, const Face& f) {
         }
     };
     frames();
-    stroke(cr, palette::outline, 4.4);
+    stroke(cr, palette::kOutline, 4.4);
     frames();
     stroke(cr, frame, 2.2);
 }
@@ -527,11 +528,11 @@ void earrings(cairo_t* cr, const Look& look, const Face& f) {
         const double x = f.hx + side * (f.R - 1), y = f.ey + 5 + f.R * 0.22;
         if (look.hairStyle == Hair::Afro) {
             cairo_arc(cr, x, y + 9, 9, 0, 2 * M_PI);
-            stroke(cr, palette::outline, 4.6);
+            stroke(cr, palette::kOutline, 4.6);
             cairo_arc(cr, x, y + 9, 9, 0, 2 * M_PI);
             stroke(cr, Rgb::hex(0xFFC23A), 2.4);
             cairo_arc(cr, x, y + 9, 9, M_PI * 1.1, M_PI * 1.4);
-            stroke(cr, palette::white, 1.0, 0.8);
+            stroke(cr, palette::kWhite, 1.0, 0.8);
         } else {
             cairo_arc(cr, x, y + 3, 3.4, 0, 2 * M_PI);
             food::fillRound(cr, Rgb::hex(0xF4F0EA), x, y + 3, 3.4, 1.6);
@@ -553,7 +554,7 @@ void drawBody(cairo_t* cr, const Look& look, const Face& f, Expression expressio
     facePath(cr, f, look);
     cairo_set_source(cr, skin);
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, outlineW);
+    stroke(cr, palette::kOutline, kOutlineW);
     cheeks(cr, look, f);
     wrinkles(cr, look, f);
     facialHair(cr, look, f);
@@ -574,7 +575,7 @@ void drawEyeWhites(cairo_t* cr, const Look&, const Face& f) {
         const double x = eyeX(f, side);
         ellipsePath(cr, x, f.ey, f.rx + 3, f.ry + 3);
         setRadial(cr, x - f.rx * 0.2, f.ey + f.ry * 0.2, x, f.ey, f.ry * 1.25,
-                  {{0, palette::white}, {0.7, Rgb::hex(0xF3F6FA)}, {1, Rgb::hex(0xD6DDE8)}});
+                  {{0, palette::kWhite}, {0.7, Rgb::hex(0xF3F6FA)}, {1, Rgb::hex(0xD6DDE8)}});
         cairo_fill(cr);
     }
 }
@@ -586,16 +587,16 @@ void drawPupils(cairo_t* cr, const Look& look, const Face& f) {
         setRadial(cr, x, y + r * 0.3, x, y, r,
                   {{0, look.iris.shade(0.35)}, {0.65, look.iris}, {1, look.iris.shade(-0.35)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::outline, 1.2);
+        stroke(cr, palette::kOutline, 1.2);
         cairo_arc(cr, x, y, r * 0.52, 0, 2 * M_PI);
         setColour(cr, Rgb::hex(0x1E120C));
         cairo_fill(cr);
         // Catch-lights: the big one up-right, a small one down-left.
         cairo_arc(cr, x + r * 0.35, y - r * 0.38, r * 0.34, 0, 2 * M_PI);
-        setColour(cr, palette::white);
+        setColour(cr, palette::kWhite);
         cairo_fill(cr);
         cairo_arc(cr, x - r * 0.4, y + r * 0.42, r * 0.16, 0, 2 * M_PI);
-        setColour(cr, palette::white, 0.85);
+        setColour(cr, palette::kWhite, 0.85);
         cairo_fill(cr);
     }
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/customer_draw.h"
-#include "families/food_paint.h"
+#include "families/CustomerDraw.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 namespace {
@@ -42,7 +42,7 @@ Image overlay(const Look& look, const Face& f, double x, double y, const std::ve
 }
 
 void customer(Output& out, int n) {
-    const Placement& p = placements[n - 1];
+    const Placement& p = kPlacements[n - 1];
     const Look& look = looks[n - 1];
     const Face f = faceFor(p, look);
     const std::string dir = "playing scene/characters/" + std::to_string(n) + "/";
@@ -71,7 +71,7 @@ void customer(Output& out, int n) {
 }
 
 void customersFamily(Output& out) {
-    for (int n = 1; n <= customerCount; ++n)
+    for (int n = 1; n <= kCustomerCount; ++n)
         customer(out, n);
 }
 

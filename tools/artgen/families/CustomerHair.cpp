@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include "families/customer_parts.h"
-#include "families/food_paint.h"
+#include "families/CustomerParts.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 
@@ -23,7 +23,7 @@ double hairline(const Face& f) {
 void shine(cairo_t* cr, double cx, double cy, double r, double a0, double a1, double alpha = 0.45) {
     cairo_arc(cr, cx, cy, r, a0, a1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, palette::white, 3.2, alpha);
+    stroke(cr, palette::kWhite, 3.2, alpha);
 }
 
 // The cap of hair over the crown, from one temple to the other; `side` is how far down
@@ -60,7 +60,7 @@ void ponytailTail(cairo_t* cr, const Look& look, const Face& f) {
     stroke(cr, look.hair.shade(-0.3), 1.4, 0.7);
     cairo_move_to(cr, x - 1.1 * R, f.hy + 0.4 * R);
     cairo_curve_to(cr, x - 1.12 * R, f.chinY - 6, x - 1.06 * R, f.chinY + 8, x - 1.0 * R, t + 14);
-    stroke(cr, palette::white, 2.6, 0.35);
+    stroke(cr, palette::kWhite, 2.6, 0.35);
     cairo_restore(cr);
     // The hair tie where the tail comes round from the back.
     const double ty = f.chinY - 0.12 * R;
@@ -199,7 +199,7 @@ void capFront(cairo_t* cr, const Look& look, const Face& f) {
     // A white band along the bottom of the crown.
     cairo_move_to(cr, x - R - 4, band - 3);
     cairo_curve_to(cr, x - 0.5 * R, band + 1, x + 0.5 * R, band + 1, x + R + 4, band - 3);
-    stroke(cr, palette::white, 3.0, 0.9);
+    stroke(cr, palette::kWhite, 3.0, 0.9);
     cairo_restore(cr);
     // Star badge on the front panel.
     cairo_new_path(cr);
@@ -220,10 +220,10 @@ void capFront(cairo_t* cr, const Look& look, const Face& f) {
     cairo_curve_to(cr, x - 0.6 * R, band + 13, x + 0.6 * R, band + 13, x + R * 0.95, band + 1);
     cairo_curve_to(cr, x + 0.5 * R, band + 5, x - 0.5 * R, band + 5, x - R * 0.95, band + 1);
     cairo_close_path(cr);
-    food::fillLit(cr, red.shade(-0.18), band, band + 12, outlineW);
+    food::fillLit(cr, red.shade(-0.18), band, band + 12, kOutlineW);
     cairo_move_to(cr, x - 0.6 * R, band + 6.5);
     cairo_curve_to(cr, x - 0.3 * R, band + 9, x + 0.3 * R, band + 9, x + 0.6 * R, band + 6.5);
-    stroke(cr, palette::white, 1.6, 0.35);
+    stroke(cr, palette::kWhite, 1.6, 0.35);
     shine(cr, x - 0.1 * R, f.hy, R * 1.05, M_PI * 1.28, M_PI * 1.45);
 }
 
@@ -407,7 +407,7 @@ void spikyFront(cairo_t* cr, const Look& look, const Face& f) {
 void bunBack(cairo_t* cr, const Look& look, const Face& f) {
     const double x = f.hx + 2, y = headTop(f) - 6, r = 0.36 * f.R;
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    food::fillRound(cr, look.hair, x, y, r, outlineW);
+    food::fillRound(cr, look.hair, x, y, r, kOutlineW);
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, x, y + 1, r * (0.35 + i * 0.2), M_PI * (1.05 + i * 0.1), M_PI * (1.85 - i * 0.05));
         stroke(cr, look.hair.shade(-0.3), 1.3, 0.7);
@@ -415,7 +415,7 @@ void bunBack(cairo_t* cr, const Look& look, const Face& f) {
     // A wooden hairpin through it.
     cairo_move_to(cr, x - r - 6, y + 4);
     cairo_line_to(cr, x + r + 7, y - 7);
-    stroke(cr, palette::outline, 5.0);
+    stroke(cr, palette::kOutline, 5.0);
     cairo_move_to(cr, x - r - 6, y + 4);
     cairo_line_to(cr, x + r + 7, y - 7);
     stroke(cr, Rgb::hex(0xC98B4F), 2.6);
@@ -503,8 +503,8 @@ void hijabFront(cairo_t* cr, const Look& look, const Face& f) {
     cairo_pattern_t* paint = verticalPaint(look.hair, T - 9, f.torsoTop + 50, 0.3, 0.25);
     cairo_push_group(cr);
     wrap(cr);
-    setColour(cr, palette::outline);
-    cairo_set_line_width(cr, outlineW * 2);
+    setColour(cr, palette::kOutline);
+    cairo_set_line_width(cr, kOutlineW * 2);
     cairo_stroke(cr);
     wrap(cr);
     cairo_set_source(cr, paint);

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "families/customer_parts.h"
-#include "families/food_paint.h"
+#include "families/CustomerParts.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::customer {
 
@@ -29,7 +29,7 @@ void torsoFill(cairo_t* cr, const Face& f, Rgb colour) {
 
 void torsoOutline(cairo_t* cr, const Face& f) {
     torsoPath(cr, f);
-    stroke(cr, palette::outline, outlineW);
+    stroke(cr, palette::kOutline, kOutlineW);
 }
 
 // Skin showing in a neckline: a U (depth > 0) below the neck.
@@ -45,7 +45,7 @@ void neckline(cairo_t* cr, const Look& look, const Face& f, double halfW, double
         cairo_close_path(cr);
         food::setLinear(cr, 0, t, 0, t + depth, {{0, look.skin.shade(-0.14)}, {1, look.skin.shade(-0.04)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::outline, 2.2);
+        stroke(cr, palette::kOutline, 2.2);
     });
 }
 
@@ -141,7 +141,7 @@ void vestBowTie(cairo_t* cr, const Look& look, const Face& f) {
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
-        stroke(cr, palette::outline, 2.2);
+        stroke(cr, palette::kOutline, 2.2);
         // Argyle diamonds.
         for (double dy = 0; dy < 120; dy += 22)
             for (double dx = -88; dx <= 88; dx += 22) {
@@ -166,7 +166,7 @@ void vestBowTie(cairo_t* cr, const Look& look, const Face& f) {
         cairo_line_to(cr, x + side * 2, t + 4);
         cairo_line_to(cr, x + side * (f.neckHalf * 1.1 + 8), t + 6);
         cairo_close_path(cr);
-        food::fillLit(cr, palette::white, t - 8, t + 6, 2.0);
+        food::fillLit(cr, palette::kWhite, t - 8, t + 6, 2.0);
     }
     const double by = t + 5;
     for (int side : {-1, 1}) {
@@ -200,7 +200,7 @@ void kidTee(cairo_t* cr, const Look& look, const Face& f) {
         cairo_arc(cr, f.hx, cy, 16, 0, 2 * M_PI);
         food::fillRound(cr, look.accent, f.hx, cy, 16, 2.2);
         star(cr, f.hx, cy + 1, 10);
-        food::fillLit(cr, palette::white, cy - 10, cy + 10, 1.6);
+        food::fillLit(cr, palette::kWhite, cy - 10, cy + 10, 1.6);
     });
     torsoOutline(cr, f);
     neckline(cr, look, f, f.neckHalf * 1.35, 7);
@@ -208,7 +208,7 @@ void kidTee(cairo_t* cr, const Look& look, const Face& f) {
         const double t = f.torsoTop - 6, hw = f.neckHalf * 1.35;
         cairo_move_to(cr, f.hx - hw - 2, t);
         cairo_curve_to(cr, f.hx - hw - 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t);
-        stroke(cr, palette::outline, 6.4);
+        stroke(cr, palette::kOutline, 6.4);
         cairo_move_to(cr, f.hx - hw - 2, t);
         cairo_curve_to(cr, f.hx - hw - 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t);
         stroke(cr, look.accent, 3.2);
@@ -253,7 +253,7 @@ void sweater(cairo_t* cr, const Look& look, const Face& f) {
         cairo_curve_to(cr, cx + side * 2, cy + 12, cx + side * 14, cy + 4, cx + side * 8, cy - 7);
         cairo_line_to(cr, f.hx + side * f.neckHalf * 0.9, cy - 8);
         cairo_close_path(cr);
-        food::fillLit(cr, palette::white, cy - 8, cy + 10, 2.0);
+        food::fillLit(cr, palette::kWhite, cy - 8, cy + 10, 2.0);
     }
 }
 
@@ -264,33 +264,33 @@ void hoodie(cairo_t* cr, const Look& look, const Face& f) {
     torsoOutline(cr, f);
     // The hood lying round the neck.
     ellipsePath(cr, x, t + 1, f.neckHalf * 2.5, 13);
-    food::fillLit(cr, look.clothes.shade(-0.12), t - 12, t + 14, outlineW);
+    food::fillLit(cr, look.clothes.shade(-0.12), t - 12, t + 14, kOutlineW);
     ellipsePath(cr, x, t - 1, f.neckHalf * 1.4, 7.5);
     food::setLinear(cr, 0, t - 8, 0, t + 6, {{0, look.skin.shade(-0.3)}, {1, look.skin.shade(-0.12)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, 2.0);
+    stroke(cr, palette::kOutline, 2.0);
     // Drawstrings.
     for (int side : {-1, 1}) {
         cairo_move_to(cr, x + side * 7, t + 9);
         cairo_curve_to(cr, x + side * 8, t + 20, x + side * 6, t + 28, x + side * 8, t + 38);
-        stroke(cr, palette::outline, 4.2);
+        stroke(cr, palette::kOutline, 4.2);
         cairo_move_to(cr, x + side * 7, t + 9);
         cairo_curve_to(cr, x + side * 8, t + 20, x + side * 6, t + 28, x + side * 8, t + 38);
-        stroke(cr, palette::white, 2.0);
+        stroke(cr, palette::kWhite, 2.0);
         roundedRectPath(cr, x + side * 8 - 2, t + 37, 4, 6, 1.5);
         food::fillLit(cr, look.accent, t + 37, t + 43, 1.4);
     }
     // Headphones resting on the shoulders.
     cairo_move_to(cr, x - f.neckHalf * 2.1, t + 2);
     cairo_curve_to(cr, x - f.neckHalf * 1.6, t + 14, x + f.neckHalf * 1.6, t + 14, x + f.neckHalf * 2.1, t + 2);
-    stroke(cr, palette::outline, 7.0);
+    stroke(cr, palette::kOutline, 7.0);
     cairo_move_to(cr, x - f.neckHalf * 2.1, t + 2);
     cairo_curve_to(cr, x - f.neckHalf * 1.6, t + 14, x + f.neckHalf * 1.6, t + 14, x + f.neckHalf * 2.1, t + 2);
     stroke(cr, Rgb::hex(0x3A3F4A), 3.6);
     for (int side : {-1, 1}) {
         const double cx = x + side * (f.neckHalf * 2.1 + 2), cy = t + 4;
         ellipsePath(cr, cx, cy, 8, 9.5);
-        food::fillRound(cr, look.accent, cx, cy, 9, outlineW);
+        food::fillRound(cr, look.accent, cx, cy, 9, kOutlineW);
         ellipsePath(cr, cx + side * 1.5, cy, 4, 5.5);
         setColour(cr, look.accent.shade(-0.3));
         cairo_fill(cr);
@@ -309,7 +309,7 @@ void cardigan(cairo_t* cr, const Look& look, const Face& f) {
         cairo_close_path(cr);
         food::setLinear(cr, 0, t, 0, t + 60, {{0, look.accent}, {1, look.accent.shade(-0.12)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::outline, 2.2);
+        stroke(cr, palette::kOutline, 2.2);
         for (double y = t + 16; y < f.H; y += 16) {
             cairo_arc(cr, x - 9.5, y, 2.6, 0, 2 * M_PI);
             food::fillRound(cr, look.clothes.shade(0.35), x - 9.5, y, 2.6, 1.4);
@@ -385,10 +385,10 @@ void suit(cairo_t* cr, const Look& look, const Face& f) {
         cairo_line_to(cr, px + 4, t + 28);
         cairo_line_to(cr, px + 7, t + 36);
         cairo_close_path(cr);
-        food::fillLit(cr, palette::white, t + 28, t + 36, 1.6);
+        food::fillLit(cr, palette::kWhite, t + 28, t + 36, 1.6);
         cairo_move_to(cr, px - 9, t + 36);
         cairo_line_to(cr, px + 9, t + 36);
-        stroke(cr, palette::outline, 2.0);
+        stroke(cr, palette::kOutline, 2.0);
     });
     torsoOutline(cr, f);
     // Shirt collar points.
@@ -397,7 +397,7 @@ void suit(cairo_t* cr, const Look& look, const Face& f) {
         cairo_line_to(cr, x + side * 4, t + 3);
         cairo_line_to(cr, x + side * (f.neckHalf * 1.05 + 7), t + 5);
         cairo_close_path(cr);
-        food::fillLit(cr, palette::white, t - 9, t + 5, 2.0);
+        food::fillLit(cr, palette::kWhite, t - 9, t + 5, 2.0);
     }
 }
 
@@ -411,7 +411,7 @@ void denim(cairo_t* cr, const Look& look, const Face& f) {
         cairo_close_path(cr);
         food::setLinear(cr, 0, t, 0, t + 40, {{0, look.accent}, {1, look.accent.shade(-0.15)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::outline, 2.2);
+        stroke(cr, palette::kOutline, 2.2);
         const double dash[] = {2.5, 2.0};
         cairo_set_dash(cr, dash, 2, 0);
         for (int side : {-1, 1}) {

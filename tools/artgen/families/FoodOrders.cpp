@@ -6,18 +6,18 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/food_paint.h"
-#include "families/food_pizza.h"
-#include "families/food_sizes.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
+#include "families/FoodPizzaDraw.h"
+#include "families/FoodSizes.h"
+#include "families/FoodToppings.h"
 
 namespace artgen::food {
 namespace {
 
 void bubble(Output& out) {
-    Image img(bubbleW, bubbleH);
+    Image img(kBubbleW, kBubbleH);
     cairo_t* cr = img.cr();
-    const double x0 = 28, x1 = bubbleW - 3.5, y0 = 3.5, y1 = bubbleH - 6, r = 24;
+    const double x0 = 28, x1 = kBubbleW - 3.5, y0 = 3.5, y1 = kBubbleH - 6, r = 24;
     auto shape = [&](double dx, double dy) {
         cairo_new_path(cr);
         roundedRectPath(cr, x0 + dx, y0 + dy, x1 - x0, y1 - y0, r);
@@ -31,24 +31,24 @@ void bubble(Output& out) {
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     };
     shape(2, 3.5);
-    setColour(cr, palette::shadow, 0.18);
+    setColour(cr, palette::kShadow, 0.18);
     cairo_fill(cr);
     // Fill once as a union (so the tail has no seam), then outline the union.
     cairo_push_group(cr);
     shape(0, 0);
-    setLinear(cr, 0, y0, 0, y1, {{0, palette::white}, {0.7, Rgb::hex(0xFFFBF1)}, {1, Rgb::hex(0xF6EAD3)}});
+    setLinear(cr, 0, y0, 0, y1, {{0, palette::kWhite}, {0.7, Rgb::hex(0xFFFBF1)}, {1, Rgb::hex(0xF6EAD3)}});
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
     cairo_push_group(cr);
     shape(0, 0);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, 5.0);
     cairo_stroke(cr);
     // Keep only the outer half of the stroke: the inner half would cut across the tail's root.
     shape(0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_fill(cr);
     cairo_pattern_t* ring = cairo_pop_group(cr);
     cairo_set_source(cr, ring);
@@ -56,9 +56,9 @@ void bubble(Output& out) {
     cairo_pattern_destroy(ring);
     // Inner shine along the top and soft dividers between the three slots.
     gloss(cr, x0 + 8, y0 + 5, x1 - x0 - 16, 14, 0.9);
-    const double cx = bubbleW / 2.0 + 14;
+    const double cx = kBubbleW / 2.0 + 14;
     for (int i = 1; i <= 2; ++i) {
-        const double y = bubbleH * i / 3.0;
+        const double y = kBubbleH * i / 3.0;
         cairo_move_to(cr, cx - 22, y);
         cairo_line_to(cr, cx + 22, y);
         const double dash[] = {0.1, 5.5};
@@ -102,7 +102,7 @@ void fruit(cairo_t* cr, int kind, double cx, double cy, double s) {
             cairo_move_to(cr, cx, cy - s * 0.38);
             cairo_line_to(cr, cx + i * s * 0.14, cy - s * 0.3 + std::abs(i) * s * 0.02 - s * 0.06);
         }
-        stroke(cr, palette::outline, 3.2);
+        stroke(cr, palette::kOutline, 3.2);
         for (int i = -2; i <= 2; ++i) {
             cairo_move_to(cr, cx, cy - s * 0.38);
             cairo_line_to(cr, cx + i * s * 0.14, cy - s * 0.3 + std::abs(i) * s * 0.02 - s * 0.06);
@@ -121,7 +121,7 @@ void fruit(cairo_t* cr, int kind, double cx, double cy, double s) {
         stroke(cr, Rgb::hex(0x6B4A1F), 2.2);
         cairo_move_to(cr, cx - s * 0.3, cy + s * 0.05);
         cairo_curve_to(cr, cx - s * 0.1, cy + s * 0.28, cx + s * 0.2, cy + s * 0.28, cx + s * 0.4, cy + s * 0.08);
-        stroke(cr, palette::white, 1.2, 0.7);
+        stroke(cr, palette::kWhite, 1.2, 0.7);
     }
 }
 
@@ -129,7 +129,7 @@ void juice(Output& out, int id) {
     static const Rgb colours[3] = {Rgb::hex(0xFFA41F), Rgb::hex(0xF2506A), Rgb::hex(0xFFE26A)};
     const int kind = id - 1;  // 1 orange, 2 strawberry, 3 banana
     const Rgb c = colours[kind];
-    Image img(orderItemSize, orderItemSize);
+    Image img(kOrderItemSize, kOrderItemSize);
     cairo_t* cr = img.cr();
     const double cx = 20, top = 6, bowlBottom = 33;
     dropShadow(cr, cx + 1, 45, 12, 2.6, 0.25);
@@ -137,11 +137,11 @@ void juice(Output& out, int id) {
     cairo_move_to(cr, cx + 3, 22);
     cairo_line_to(cr, cx + 10, 1.5);
     cairo_line_to(cr, cx + 16, 1.5);
-    stroke(cr, palette::outline, 5.0);
+    stroke(cr, palette::kOutline, 5.0);
     cairo_move_to(cr, cx + 3, 22);
     cairo_line_to(cr, cx + 10, 1.5);
     cairo_line_to(cr, cx + 16, 1.5);
-    stroke(cr, palette::white, 2.6);
+    stroke(cr, palette::kWhite, 2.6);
     const double dash[] = {2.5, 2.5};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_move_to(cr, cx + 3, 22);
@@ -169,7 +169,7 @@ void juice(Output& out, int id) {
     bowl();
     setColour(cr, Rgb::hex(0xEAF6FC), 0.9);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, top + 4, orderItemSize, orderItemSize);
+    cairo_rectangle(cr, 0, top + 4, kOrderItemSize, kOrderItemSize);
     setLinear(cr, 0, top + 4, 0, bowlBottom, {{0, c.shade(0.25)}, {1, c.shade(-0.12)}});
     cairo_fill(cr);
     ellipsePath(cr, cx, top + 4, 12, 2.2);
@@ -178,16 +178,16 @@ void juice(Output& out, int id) {
     gloss(cr, cx - 9.5, top + 6, 3.5, 17, 0.75);
     cairo_restore(cr);
     bowl();
-    stroke(cr, palette::outline, 2.0);
+    stroke(cr, palette::kOutline, 2.0);
     ellipsePath(cr, cx, top, 12, 2.2);
-    stroke(cr, palette::outline, 1.6);
+    stroke(cr, palette::kOutline, 1.6);
     // The fruit it is made of, sitting in front.
     fruit(cr, kind, 35, 34, kind == 2 ? 19 : 17);
     out.png("playing scene/demands/" + std::to_string(id) + ".png", img);
 }
 
 void fries(Output& out) {
-    Image img(orderItemSize, orderItemSize);
+    Image img(kOrderItemSize, kOrderItemSize);
     cairo_t* cr = img.cr();
     const double cx = 24;
     dropShadow(cr, cx + 1, 44.5, 14, 2.6, 0.25);
@@ -218,13 +218,13 @@ void fries(Output& out) {
     setLinear(cr, cx - 15, 0, cx + 15, 0,
               {{0, Rgb::hex(0xD8321F)}, {0.35, Rgb::hex(0xF0553A)}, {1, Rgb::hex(0xB8261A)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, 2.2);
+    stroke(cr, palette::kOutline, 2.2);
     cairo_save(cr);
     pack();
     cairo_clip(cr);
     cairo_move_to(cr, cx - 16, 25);
     cairo_curve_to(cr, cx - 6, 27.5, cx + 6, 27.5, cx + 16, 25);
-    stroke(cr, palette::white, 1.6, 0.9);
+    stroke(cr, palette::kWhite, 1.6, 0.9);
     cairo_restore(cr);
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {
@@ -242,9 +242,9 @@ void fries(Output& out) {
 }
 
 void pizzaOrder(Output& out, int id, bool heart, int topping) {
-    Image img(orderItemSize, orderItemSize);
+    Image img(kOrderItemSize, kOrderItemSize);
     cairo_t* cr = img.cr();
-    const double cx = orderItemSize / 2.0, cy = orderItemSize / 2.0 - 0.5;
+    const double cx = kOrderItemSize / 2.0, cy = kOrderItemSize / 2.0 - 0.5;
     const PizzaShape shape{cx, cy, heart ? 22.0 : 21.8, heart, 1.8};
     dropShadow(cr, cx + 1, cy + 19, 19, 4, 0.28);
     drawBakedPizza(cr, shape, topping, true);
@@ -255,7 +255,7 @@ void ordersFamily(Output& out) {
     bubble(out);
     for (int id : {::game::layout::kOrangeJuice, ::game::layout::kStrawberryJuice, ::game::layout::kBananaJuice})
         juice(out, id);
-    for (int t = 0; t < toppingCount; ++t) {
+    for (int t = 0; t < kToppingCount; ++t) {
         pizzaOrder(out, ::game::layout::roundPizzaOrderId(t), false, t);
         pizzaOrder(out, ::game::layout::heartPizzaOrderId(t), true, t);
     }

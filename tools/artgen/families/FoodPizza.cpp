@@ -5,15 +5,15 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/food_pizza.h"
-#include "families/food_sizes.h"
-#include "families/food_toppings.h"
+#include "families/FoodPizzaDraw.h"
+#include "families/FoodSizes.h"
+#include "families/FoodToppings.h"
 
 namespace artgen::food {
 namespace {
 
 void pizzaShape(Output& out, bool heart) {
-    const PizzaCanvas canvas = heart ? heartPizzaCanvas : roundPizzaCanvas;
+    const PizzaCanvas canvas = heart ? kHeartPizzaCanvas : kRoundPizzaCanvas;
     const PizzaShape shape{canvas.cx, canvas.cy, canvas.r, heart, 2.5};
     const std::string dir = std::string("playing scene/pizza/") + (heart ? "heart/" : "round/");
     {
@@ -32,15 +32,16 @@ void pizzaShape(Output& out, bool heart) {
         drawGratedCheese(img.cr(), shape);
         out.png(dir + "cheesLayer.png", img);
     }
-    for (int t = 0; t < toppingCount; ++t) {
+    const std::string layerDir = dir + "layer/", pizzaDir = dir + "pizza/";
+    for (int t = 0; t < kToppingCount; ++t) {
         const std::string n = std::to_string(t + 1) + ".png";
         Image layer(canvas.w, canvas.h);
         drawToppingScatter(layer.cr(), shape, t, 0.0, false);
-        out.png(dir + "layer/" + n, layer);
+        out.png(layerDir + n, layer);
         Image baked(canvas.w, canvas.h);
         pizzaShadow(baked.cr(), shape);
         drawBakedPizza(baked.cr(), shape, t, false);
-        out.png(dir + "pizza/" + n, baked);
+        out.png(pizzaDir + n, baked);
     }
 }
 

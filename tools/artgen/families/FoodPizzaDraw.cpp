@@ -1,19 +1,20 @@
+#include "families/FoodPizzaDraw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "families/food_paint.h"
-#include "families/food_pizza.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
+#include "families/FoodToppings.h"
 
 namespace artgen::food {
 namespace {
 
-constexpr Rgb doughLight = Rgb::hex(0xF8E3B4);
-constexpr Rgb doughEdge = Rgb::hex(0xE6BC7C);
-constexpr Rgb sauceRed = Rgb::hex(0xE2391F);
-constexpr Rgb cheeseYellow = Rgb::hex(0xFFD95A);
-constexpr Rgb cheeseEdge = Rgb::hex(0xE3A128);
+constexpr Rgb kDoughLight = Rgb::hex(0xF8E3B4);
+constexpr Rgb kDoughEdge = Rgb::hex(0xE6BC7C);
+constexpr Rgb kSauceRed = Rgb::hex(0xE2391F);
+constexpr Rgb kCheeseYellow = Rgb::hex(0xFFD95A);
+constexpr Rgb kCheeseEdge = Rgb::hex(0xE3A128);
 
 // A heart pizza of crust radius r is about as big on the plate as a round one.
 double heartW(const PizzaShape& s) {
@@ -71,9 +72,9 @@ struct ScatterRule {
     double size;  // of the crust radius
 };
 ScatterRule scatterRule(int topping) {
-    static const ScatterRule rules[toppingCount] = {{7, 0.44}, {8, 0.4},  {8, 0.4},  {7, 0.46}, {9, 0.36},
-                                                    {7, 0.42}, {8, 0.36}, {7, 0.42}, {8, 0.42}, {7, 0.42}};
-    return rules[std::clamp(topping, 0, toppingCount - 1)];
+    static const ScatterRule rules[kToppingCount] = {{7, 0.44}, {8, 0.4},  {8, 0.4},  {7, 0.46}, {9, 0.36},
+                                                     {7, 0.42}, {8, 0.36}, {7, 0.42}, {8, 0.42}, {7, 0.42}};
+    return rules[std::clamp(topping, 0, kToppingCount - 1)];
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ void pizzaShadow(cairo_t* cr, const PizzaShape& s) {
     cairo_save(cr);
     cairo_translate(cr, 0, s.r * 0.07);
     pizzaPath(cr, s, 1.0);
-    setColour(cr, palette::shadow, 0.22);
+    setColour(cr, palette::kShadow, 0.22);
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -113,9 +114,9 @@ void drawRawDough(cairo_t* cr, const PizzaShape& s) {
     const double r = s.r;
     pizzaPath(cr, s, 1.0);
     setRadial(cr, s.cx - r * 0.3, s.cy - r * 0.35, s.cx, s.cy, r * 1.15,
-              {{0, doughLight.shade(0.2)}, {0.6, doughLight}, {1, doughEdge}});
+              {{0, kDoughLight.shade(0.2)}, {0.6, kDoughLight}, {1, kDoughEdge}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, s.lw);
+    stroke(cr, palette::kOutline, s.lw);
     // The raised rim: a soft groove inside it and a lit top-left edge.
     cairo_save(cr);
     pizzaPath(cr, s, 1.0);
@@ -129,7 +130,7 @@ void drawRawDough(cairo_t* cr, const PizzaShape& s) {
     pizzaPath(cr, s, 0.93);
     cairo_restore(cr);
     setLinear(cr, s.cx - r, s.cy - r, s.cx + r * 0.2, s.cy + r * 0.2,
-              {{0, palette::white, 0.6}, {0.5, palette::white, 0.15}, {1, palette::white, 0}});
+              {{0, palette::kWhite, 0.6}, {0.5, palette::kWhite, 0.15}, {1, palette::kWhite, 0}});
     cairo_set_line_width(cr, std::max(1.0, r * 0.04));
     cairo_stroke(cr);
     // Flour dust and docking dimples.
@@ -137,7 +138,7 @@ void drawRawDough(cairo_t* cr, const PizzaShape& s) {
     for (int i = 0; i < 34; ++i) {
         const auto [x, y] = randomInside(rng, s, 0.9);
         cairo_arc(cr, x, y, rng.range(0.5, 1.1) * r / 48, 0, 2 * M_PI);
-        setColour(cr, palette::white, 0.6);
+        setColour(cr, palette::kWhite, 0.6);
         cairo_fill(cr);
     }
     for (int i = 0; i < 12; ++i) {
@@ -154,7 +155,7 @@ void drawKetchup(cairo_t* cr, const PizzaShape& s) {
     wobblyPath(cr, s, 0.8, 0.035, s.heart ? 3 : 2);
     cairo_path_t* sauce = cairo_copy_path(cr);
     setRadial(cr, s.cx - r * 0.25, s.cy - r * 0.3, s.cx, s.cy, r * 0.9,
-              {{0, sauceRed.shade(0.12)}, {0.7, sauceRed}, {1, sauceRed.shade(-0.12)}});
+              {{0, kSauceRed.shade(0.12)}, {0.7, kSauceRed}, {1, kSauceRed.shade(-0.12)}});
     cairo_fill_preserve(cr);
     stroke(cr, Rgb::hex(0x9E1D10), std::max(1.0, r * 0.03), 0.9);
     cairo_save(cr);
@@ -172,7 +173,7 @@ void drawKetchup(cairo_t* cr, const PizzaShape& s) {
         const auto [x, y] = randomInside(rng, s, 0.6);
         const double a = M_PI * 1.05 + rng.range(0, 0.4);
         cairo_arc(cr, x, y, rng.range(0.08, 0.15) * r, a, a + 0.9);
-        stroke(cr, palette::white, r * 0.035, 0.6);
+        stroke(cr, palette::kWhite, r * 0.035, 0.6);
     }
     cairo_restore(cr);
     cairo_path_destroy(sauce);
@@ -188,7 +189,9 @@ void drawGratedCheese(cairo_t* cr, const PizzaShape& s) {
     const int count = s.heart ? 150 : 145;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < count; ++i) {
-        const auto [x, y] = randomInside(rng, s, 0.72);
+        // Plain variables, not a structured binding: the shred lambda captures them.
+        const std::pair<double, double> at = randomInside(rng, s, 0.72);
+        const double x = at.first, y = at.second;
         const double a = rng.range(0, M_PI), len = rng.range(2.2, 3.8) * u, bend = rng.range(-3, 3) * u;
         const double dx = std::cos(a) * len, dy = std::sin(a) * len;
         auto shred = [&] {
@@ -197,9 +200,9 @@ void drawGratedCheese(cairo_t* cr, const PizzaShape& s) {
                            x + dx * 0.3 - dy * 0.1 * bend, y + dy * 0.3 + dx * 0.1 * bend, x + dx, y + dy);
         };
         shred();
-        stroke(cr, cheeseEdge, 3.4 * u, 0.9);
+        stroke(cr, kCheeseEdge, 3.4 * u, 0.9);
         shred();
-        stroke(cr, (i % 3 == 0) ? cheeseYellow.shade(0.3) : cheeseYellow.shade(0.12), 2.2 * u);
+        stroke(cr, (i % 3 == 0) ? kCheeseYellow.shade(0.3) : kCheeseYellow.shade(0.12), 2.2 * u);
         cairo_move_to(cr, x - dx * 0.6 - dy * 0.08, y - dy * 0.6 + dx * 0.08);
         cairo_line_to(cr, x + dx * 0.1 - dy * 0.08, y + dy * 0.1 + dx * 0.08);
         stroke(cr, Rgb::hex(0xFFF7D0), 0.8 * u, 0.9);
@@ -267,7 +270,7 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
     setRadial(cr, s.cx - r * 0.3, s.cy - r * 0.35, s.cx, s.cy, r * 1.12,
               {{0, Rgb::hex(0xF7CF7E)}, {0.65, Rgb::hex(0xEBAA55)}, {1, Rgb::hex(0xC9823A)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, s.lw);
+    stroke(cr, palette::kOutline, s.lw);
     cairo_save(cr);
     pizzaPath(cr, s, 1.0);
     cairo_clip(cr);
@@ -284,7 +287,7 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
     pizzaPath(cr, s, 0.93);
     cairo_restore(cr);
     setLinear(cr, s.cx - r, s.cy - r, s.cx + r * 0.2, s.cy + r * 0.2,
-              {{0, palette::white, 0.65}, {0.5, palette::white, 0.2}, {1, palette::white, 0}});
+              {{0, palette::kWhite, 0.65}, {0.5, palette::kWhite, 0.2}, {1, palette::kWhite, 0}});
     cairo_set_line_width(cr, std::max(1.0, r * 0.045));
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -305,9 +308,9 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
                   {{0, Rgb::hex(0xFFF8DE)}, {0.6, Rgb::hex(0xFFEDB8)}, {1, Rgb::hex(0xF7D07A)}});
     else
         setRadial(cr, s.cx - r * 0.25, s.cy - r * 0.3, s.cx, s.cy, r * 0.85,
-                  {{0, Rgb::hex(0xFFEA9A)}, {0.6, cheeseYellow}, {1, Rgb::hex(0xF4B339)}});
+                  {{0, Rgb::hex(0xFFEA9A)}, {0.6, kCheeseYellow}, {1, Rgb::hex(0xF4B339)}});
     cairo_fill_preserve(cr);
-    stroke(cr, cheeseEdge, std::max(0.8, r * 0.028));
+    stroke(cr, kCheeseEdge, std::max(0.8, r * 0.028));
     cairo_save(cr);
     cairo_append_path(cr, pool);
     cairo_clip(cr);
@@ -329,7 +332,7 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
         const auto [x, y] = randomInside(rng, s, 0.55);
         const double a = M_PI * 1.05 + rng.range(0, 0.4);
         cairo_arc(cr, x, y, rng.range(0.1, 0.18) * r, a, a + 0.9);
-        stroke(cr, palette::white, std::max(0.8, r * 0.03), 0.7);
+        stroke(cr, palette::kWhite, std::max(0.8, r * 0.03), 0.7);
     }
     cairo_restore(cr);
     cairo_path_destroy(pool);

@@ -1,8 +1,9 @@
+#include "families/FoodToppings.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "families/food_paint.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
 
 namespace artgen::food {
 namespace {
@@ -30,7 +31,7 @@ void basilLeaf(const Piece& k, unsigned v) {
     // Stem first so the leaf covers its root.
     cairo_move_to(cr, 0, 8.5);
     cairo_curve_to(cr, 0.3, 10.5, 1.2, 11.5, 2.2, 12);
-    k.line(palette::outline, 2.6 + k.lw);
+    k.line(palette::kOutline, 2.6 + k.lw);
     cairo_move_to(cr, 0, 8.5);
     cairo_curve_to(cr, 0.3, 10.5, 1.2, 11.5, 2.2, 12);
     k.line(Rgb::hex(0x3B8B3E), 2.0);
@@ -74,9 +75,9 @@ void chickenPiece(const Piece& k, unsigned v) {
         cairo_arc(cr, 9.0, 1.7, 2.0, 0, 2 * M_PI);
     };
     bone();
-    stroke(cr, palette::outline, k.lw * 2);
+    stroke(cr, palette::kOutline, k.lw * 2);
     bone();
-    setLinear(cr, 0, -3.7, 0, 3.7, {{0, palette::white}, {1, Rgb::hex(0xE6DCCB)}});
+    setLinear(cr, 0, -3.7, 0, 3.7, {{0, palette::kWhite}, {1, Rgb::hex(0xE6DCCB)}});
     cairo_fill(cr);
     // The meat: a plump teardrop, roasted darker at the edge, crisp specks on top.
     auto meat = [&] {
@@ -101,7 +102,7 @@ void chickenPiece(const Piece& k, unsigned v) {
     }
     cairo_restore(cr);
     meat();
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     highlight(cr, -6.5, -3.2, 3.0, 1.6, 0.6);
 }
 
@@ -136,7 +137,7 @@ void pineappleChunk(const Piece& k, unsigned v) {
     k.line(Rgb::hex(0xE8A92A), 0.8, 0.7);
     cairo_restore(cr);
     cairo_append_path(cr, chunk);
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     cairo_path_destroy(chunk);
     highlight(cr, -3, -4.5, 3, 1.6, 0.55);
 }
@@ -166,13 +167,13 @@ void chilliPepper(const Piece& k, unsigned v) {
     cairo_move_to(cr, -5.0, -3.4);
     cairo_curve_to(cr, -1.0, -4.8 + bend, 3.0, -3.6 + bend, 6.0, -1.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, palette::white, 1.5, 0.6);
+    stroke(cr, palette::kWhite, 1.5, 0.6);
     pod();
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     // Green cap and a short curled stem.
     cairo_move_to(cr, -8.6, -0.6);
     cairo_curve_to(cr, -10.6, -1.0, -11.6, -2.8, -11.0, -5.0);
-    k.line(palette::outline, 2.0 + k.lw);
+    k.line(palette::kOutline, 2.0 + k.lw);
     cairo_move_to(cr, -8.6, -0.6);
     cairo_curve_to(cr, -10.6, -1.0, -11.6, -2.8, -11.0, -5.0);
     k.line(Rgb::hex(0x4E9A2E), 2.0);
@@ -208,10 +209,10 @@ void candySweet(const Piece& k, unsigned v) {
         cairo_move_to(cr, x - 2, 6);
         cairo_line_to(cr, x + 3, -6);
     }
-    k.line(palette::white, 1.6, 0.75);
+    k.line(palette::kWhite, 1.6, 0.75);
     cairo_restore(cr);
     cairo_append_path(cr, body);
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     cairo_path_destroy(body);
     highlight(cr, -2.4, -2.4, 2.2, 1.4, 0.7);
 }
@@ -285,14 +286,14 @@ void shrimpCurl(const Piece& k, unsigned v) {
         cairo_move_to(cr, p0.first, p0.second);
         cairo_line_to(cr, p1.first, p1.second);
     }
-    k.line(palette::white, 1.9, 0.95);
+    k.line(palette::kWhite, 1.9, 0.95);
     cairo_restore(cr);
     body();
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     // The eye on the head.
     const auto eye = at(0.02, mid(0.02) + 0.4);
     cairo_arc(cr, eye.first, eye.second, 1.2, 0, 2 * M_PI);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_fill(cr);
     const auto h = at(0.34, mid(0.34) + 1.2);
     highlight(cr, h.first, h.second, 1.6, 1.6, 0.55);
@@ -338,11 +339,11 @@ void onionRing(const Piece& k, unsigned v) {
     cairo_arc(cr, 0, 0, 6.5, 0, 2 * M_PI);
     k.line(Rgb::hex(0xC47BBE), 0.7, 0.8);
     cairo_append_path(cr, ring);
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     cairo_path_destroy(ring);
     cairo_arc(cr, 0, 0, 7.3, M_PI * 1.1, M_PI * 1.45);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, palette::white, 1.2, 0.8);
+    stroke(cr, palette::kWhite, 1.2, 0.8);
     cairo_restore(cr);
 }
 
@@ -375,7 +376,7 @@ void mushroomSlice(const Piece& k, unsigned v) {
     k.line(Rgb::hex(0xB58C62), 1.1, 0.9);
     cairo_restore(cr);
     silhouette();
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     highlight(cr, -3.5, -5.2, 2.8, 1.2, 0.6);
 }
 
@@ -408,7 +409,7 @@ void tomatoSlice(const Piece& k, unsigned v) {
     setColour(cr, k.c(Rgb::hex(0xFFB9A6)));
     cairo_fill(cr);
     cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    k.line(palette::outline, k.lw);
+    k.line(palette::kOutline, k.lw);
     highlight(cr, -3.4, -3.8, 2.6, 1.6, 0.7);
 }
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/food_paint.h"
-#include "families/food_sizes.h"
-#include "families/food_toppings.h"
+#include "families/FoodPaint.h"
+#include "families/FoodSizes.h"
+#include "families/FoodToppings.h"
 
 namespace artgen::food {
 namespace {
 
-constexpr Rgb bowlCream = Rgb::hex(0xFFF6E4);
-constexpr Rgb bowlBand = Rgb::hex(0x4FA9DE);
-constexpr Rgb ketchupRed = Rgb::hex(0xE2311F);
+constexpr Rgb kBowlCream = Rgb::hex(0xFFF6E4);
+constexpr Rgb kBowlBand = Rgb::hex(0x4FA9DE);
+constexpr Rgb kKetchupRed = Rgb::hex(0xE2311F);
 
 struct Bowl {
     double cx, rimY, rx, ry, bottomY;
@@ -25,7 +25,7 @@ struct Bowl {
 void bowlInside(cairo_t* cr, const Bowl& b) {
     ellipsePath(cr, b.cx, b.rimY, b.rx, b.ry);
     setLinear(cr, 0, b.rimY - b.ry, 0, b.rimY + b.ry,
-              {{0, bowlCream.shade(-0.3)}, {0.6, bowlCream.shade(-0.12)}, {1, bowlCream.shade(-0.04)}});
+              {{0, kBowlCream.shade(-0.3)}, {0.6, kBowlCream.shade(-0.12)}, {1, kBowlCream.shade(-0.04)}});
     cairo_fill(cr);
     // The far half of the rolled rim stays behind whatever is heaped in the bowl.
     cairo_save(cr);
@@ -34,9 +34,9 @@ void bowlInside(cairo_t* cr, const Bowl& b) {
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
     cairo_path_t* far = cairo_copy_path(cr);
-    stroke(cr, palette::outline, 4.6);
+    stroke(cr, palette::kOutline, 4.6);
     cairo_append_path(cr, far);
-    stroke(cr, bowlCream.shade(0.4), 2.0);
+    stroke(cr, kBowlCream.shade(0.4), 2.0);
     cairo_path_destroy(far);
 }
 
@@ -56,20 +56,21 @@ void bowlFront(cairo_t* cr, const Bowl& b) {
         cairo_close_path(cr);
     };
     wall();
-    setLinear(cr, l, 0, r, 0, {{0, bowlCream.shade(-0.05)}, {0.35, bowlCream.shade(0.5)}, {1, bowlCream.shade(-0.22)}});
+    setLinear(cr, l, 0, r, 0,
+              {{0, kBowlCream.shade(-0.05)}, {0.35, kBowlCream.shade(0.5)}, {1, kBowlCream.shade(-0.22)}});
     cairo_fill(cr);
     cairo_save(cr);
     wall();
     cairo_clip(cr);
     const double bandY = b.rimY + (b.bottomY - b.rimY) * 0.45;
     ellipsePath(cr, b.cx, bandY, b.rx * 1.1, b.ry * 1.05);
-    stroke(cr, bowlBand, 3.2);
+    stroke(cr, kBowlBand, 3.2);
     ellipsePath(cr, b.cx, bandY + 4.2, b.rx * 1.1, b.ry * 1.05);
-    stroke(cr, bowlBand, 1.0, 0.8);
+    stroke(cr, kBowlBand, 1.0, 0.8);
     gloss(cr, b.cx - b.rx * 0.75, b.rimY + 3, b.rx * 0.35, (b.bottomY - b.rimY) * 0.5, 0.55);
     cairo_restore(cr);
     wall();
-    stroke(cr, palette::outline, 2.2);
+    stroke(cr, palette::kOutline, 2.2);
     // The near half of the rolled rim.
     cairo_save(cr);
     cairo_translate(cr, b.cx, b.rimY);
@@ -77,9 +78,9 @@ void bowlFront(cairo_t* cr, const Bowl& b) {
     cairo_arc(cr, 0, 0, 1, 0, M_PI);
     cairo_restore(cr);
     cairo_path_t* near = cairo_copy_path(cr);
-    stroke(cr, palette::outline, 4.6);
+    stroke(cr, palette::kOutline, 4.6);
     cairo_append_path(cr, near);
-    stroke(cr, bowlCream.shade(0.4), 2.0);
+    stroke(cr, kBowlCream.shade(0.4), 2.0);
     cairo_path_destroy(near);
 }
 
@@ -87,7 +88,7 @@ void bowlShadow(cairo_t* cr, const Bowl& b) {
     dropShadow(cr, b.cx + 1, b.bottomY - 1, b.rx * 0.95, 4.5, 0.3);
 }
 
-const Bowl trayBowl{trayItemW / 2.0, 34, 28, 7, 51};
+const Bowl trayBowl{kTrayItemW / 2.0, 34, 28, 7, 51};
 
 // Spots of a heap in the tray bowl, back to front (x, y, size factor).
 struct HeapSpot {
@@ -107,20 +108,20 @@ std::vector<HeapSpot> heapSpots(int topping) {
 }
 
 void toppingBowl(Output& out, int topping) {
-    Image img(trayItemW, trayItemH);
+    Image img(kTrayItemW, kTrayItemH);
     cairo_t* cr = img.cr();
     bowlShadow(cr, trayBowl);
     bowlInside(cr, trayBowl);
     const double size = topping == 4 ? 20 : (topping == 3 ? 23 : 21);
     // A heap of the same food under the visible pieces, in its shadowed colour, so that
     // the gaps between pieces read as more of it rather than as holes.
-    static const Rgb heap[toppingCount] = {
+    static const Rgb heap[kToppingCount] = {
         Rgb::hex(0x2F7A34), Rgb::hex(0xA8602A), Rgb::hex(0xD9A21E), Rgb::hex(0xA82A22), Rgb::hex(0xE9D6F0),
         Rgb::hex(0xD8603A), Rgb::hex(0x86AE33), Rgb::hex(0xD9B0D6), Rgb::hex(0xC9A57E), Rgb::hex(0xB8321F)};
     ellipsePath(cr, trayBowl.cx, trayBowl.rimY - 5, trayBowl.rx - 4, 10);
     setColour(cr, heap[topping]);
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, 1.4, 0.6);
+    stroke(cr, palette::kOutline, 1.4, 0.6);
     unsigned variant = static_cast<unsigned>(topping) * 3;
     for (const auto& s : heapSpots(topping))
         drawToppingPiece(cr, topping, s.x, s.y, size * s.scale, s.angle, variant++, 0.0);
@@ -129,7 +130,7 @@ void toppingBowl(Output& out, int topping) {
 }
 
 void cheeseBowl(Output& out) {
-    Image img(trayItemW, trayItemH);
+    Image img(kTrayItemW, kTrayItemH);
     cairo_t* cr = img.cr();
     const Bowl& b = trayBowl;
     bowlShadow(cr, b);
@@ -169,15 +170,15 @@ void brushShape(cairo_t* cr, bool dipped) {
     roundedRectPath(cr, -2.8, -46, 5.6, 29, 2.8);
     setLinear(cr, -2.8, 0, 2.8, 0, {{0, Rgb::hex(0xE0A25C)}, {0.4, Rgb::hex(0xF3C88A)}, {1, Rgb::hex(0xB5773A)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, 2.0);
+    stroke(cr, palette::kOutline, 2.0);
     cairo_arc(cr, 0, -41.5, 1.3, 0, 2 * M_PI);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_fill(cr);
     // Metal ferrule.
     roundedRectPath(cr, -4.6, -20, 9.2, 6.5, 1.5);
     setLinear(cr, -4.6, 0, 4.6, 0, {{0, Rgb::hex(0x9AA7B0)}, {0.35, Rgb::hex(0xF2F6F8)}, {1, Rgb::hex(0x7D8A93)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, 1.8);
+    stroke(cr, palette::kOutline, 1.8);
     // Bristles, widening to a soft rounded tip.
     auto bristles = [&] {
         cairo_move_to(cr, -4.2, -14);
@@ -204,68 +205,70 @@ void brushShape(cairo_t* cr, bool dipped) {
         cairo_line_to(cr, -6, 2);
         cairo_close_path(cr);
         setLinear(cr, -5, 0, 5, 0,
-                  {{0, ketchupRed.shade(0.1)}, {0.4, ketchupRed.shade(0.25)}, {1, ketchupRed.shade(-0.2)}});
+                  {{0, kKetchupRed.shade(0.1)}, {0.4, kKetchupRed.shade(0.25)}, {1, kKetchupRed.shade(-0.2)}});
         cairo_fill(cr);
     }
     cairo_restore(cr);
     bristles();
-    stroke(cr, palette::outline, 2.0);
+    stroke(cr, palette::kOutline, 2.0);
     if (dipped) {
         // A drip hanging from the tip and a wet shine.
         cairo_move_to(cr, 0.6, 0.4);
         cairo_curve_to(cr, 0.2, 3, -1.6, 3.8, -1.6, 5.6);
         cairo_arc_negative(cr, 0.2, 5.6, 1.8, M_PI, 0);
         cairo_curve_to(cr, 2, 3.8, 2.2, 2.2, 2.4, 0.2);
-        setColour(cr, ketchupRed);
+        setColour(cr, kKetchupRed);
         cairo_fill_preserve(cr);
-        stroke(cr, palette::outline, 1.4);
+        stroke(cr, palette::kOutline, 1.4);
         highlight(cr, -2, -5, 1.2, 2.2, 0.8);
     }
 }
 
 void ketchupBottle(Output& out) {
-    Image img(ketchupW, ketchupH);
+    Image img(kKetchupW, kKetchupH);
     cairo_t* cr = img.cr();
-    dropShadow(cr, 34, ketchupH - 3.5, 32, 4, 0.3);
+    dropShadow(cr, 34, kKetchupH - 3.5, 32, 4, 0.3);
     // The sauce cup on the right, where the brush stands.
-    const double cupRx = 14, cupRy = 4.6, cupBottom = ketchupH - 4;
+    const double cupRx = 14, cupRy = 4.6, cupBottom = kKetchupH - 4;
     auto cupWall = [&] {
-        cairo_move_to(cr, cupCx - cupRx, cupRimY);
-        cairo_curve_to(cr, cupCx - cupRx + 1, cupBottom - 4, cupCx - cupRx * 0.6, cupBottom, cupCx, cupBottom);
-        cairo_curve_to(cr, cupCx + cupRx * 0.6, cupBottom, cupCx + cupRx - 1, cupBottom - 4, cupCx + cupRx, cupRimY);
+        cairo_move_to(cr, kCupCx - cupRx, kCupRimY);
+        cairo_curve_to(cr, kCupCx - cupRx + 1, cupBottom - 4, kCupCx - cupRx * 0.6, cupBottom, kCupCx, cupBottom);
+        cairo_curve_to(cr, kCupCx + cupRx * 0.6, cupBottom, kCupCx + cupRx - 1, cupBottom - 4, kCupCx + cupRx,
+                       kCupRimY);
         cairo_save(cr);
-        cairo_translate(cr, cupCx, cupRimY);
+        cairo_translate(cr, kCupCx, kCupRimY);
         cairo_scale(cr, cupRx, cupRy);
         cairo_arc(cr, 0, 0, 1, 0, M_PI);
         cairo_restore(cr);
         cairo_close_path(cr);
     };
-    ellipsePath(cr, cupCx, cupRimY, cupRx, cupRy);
-    setColour(cr, bowlCream.shade(-0.25));
+    ellipsePath(cr, kCupCx, kCupRimY, cupRx, cupRy);
+    setColour(cr, kBowlCream.shade(-0.25));
     cairo_fill(cr);
-    ellipsePath(cr, cupCx, cupRimY + 0.8, cupRx - 2, cupRy - 1.3);
-    setLinear(cr, 0, cupRimY - cupRy, 0, cupRimY + cupRy, {{0, ketchupRed.shade(-0.15)}, {1, ketchupRed.shade(0.15)}});
+    ellipsePath(cr, kCupCx, kCupRimY + 0.8, cupRx - 2, cupRy - 1.3);
+    setLinear(cr, 0, kCupRimY - cupRy, 0, kCupRimY + cupRy,
+              {{0, kKetchupRed.shade(-0.15)}, {1, kKetchupRed.shade(0.15)}});
     cairo_fill(cr);
-    highlight(cr, cupCx - 5, cupRimY, 3, 1, 0.7);
+    highlight(cr, kCupCx - 5, kCupRimY, 3, 1, 0.7);
     cupWall();
-    setLinear(cr, cupCx - cupRx, 0, cupCx + cupRx, 0,
-              {{0, bowlCream.shade(-0.05)}, {0.35, bowlCream.shade(0.5)}, {1, bowlCream.shade(-0.22)}});
+    setLinear(cr, kCupCx - cupRx, 0, kCupCx + cupRx, 0,
+              {{0, kBowlCream.shade(-0.05)}, {0.35, kBowlCream.shade(0.5)}, {1, kBowlCream.shade(-0.22)}});
     cairo_fill(cr);
     cairo_save(cr);
     cupWall();
     cairo_clip(cr);
-    ellipsePath(cr, cupCx, cupRimY + 9, cupRx * 1.1, cupRy);
-    stroke(cr, ketchupRed, 2.6);
+    ellipsePath(cr, kCupCx, kCupRimY + 9, cupRx * 1.1, cupRy);
+    stroke(cr, kKetchupRed, 2.6);
     cairo_restore(cr);
     cupWall();
-    stroke(cr, palette::outline, 2.0);
-    ellipsePath(cr, cupCx, cupRimY, cupRx, cupRy);
-    stroke(cr, palette::outline, 4.0);
-    ellipsePath(cr, cupCx, cupRimY, cupRx, cupRy);
-    stroke(cr, bowlCream.shade(0.4), 1.6);
+    stroke(cr, palette::kOutline, 2.0);
+    ellipsePath(cr, kCupCx, kCupRimY, cupRx, cupRy);
+    stroke(cr, palette::kOutline, 4.0);
+    ellipsePath(cr, kCupCx, kCupRimY, cupRx, cupRy);
+    stroke(cr, kBowlCream.shade(0.4), 1.6);
 
     // The squeeze bottle on the left: red body, white cap and nozzle, a tomato label.
-    const double bx = 19, top = 15, bottom = ketchupH - 4, halfW = 12.5;
+    const double bx = 19, top = 15, bottom = kKetchupH - 4, halfW = 12.5;
     auto body = [&] {
         cairo_move_to(cr, bx - 6, top);
         cairo_curve_to(cr, bx - halfW, top + 3, bx - halfW, top + 8, bx - halfW, top + 12);
@@ -283,22 +286,22 @@ void ketchupBottle(Output& out) {
     cairo_line_to(cr, bx + 0.9, 2.2);
     cairo_line_to(cr, bx + 2.2, 9);
     cairo_close_path(cr);
-    fillLit(cr, palette::white, 2, 9, 1.8);
+    fillLit(cr, palette::kWhite, 2, 9, 1.8);
     roundedRectPath(cr, bx - 6.5, 8, 13, 9, 2.5);
     fillLit(cr, Rgb::hex(0xF4F4F0), 8, 17, 2.0);
     body();
     setLinear(cr, bx - halfW, 0, bx + halfW, 0,
-              {{0, ketchupRed.shade(-0.1)}, {0.3, ketchupRed.shade(0.22)}, {1, ketchupRed.shade(-0.28)}});
+              {{0, kKetchupRed.shade(-0.1)}, {0.3, kKetchupRed.shade(0.22)}, {1, kKetchupRed.shade(-0.28)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, 2.3);
+    stroke(cr, palette::kOutline, 2.3);
     // Label with a little tomato.
     cairo_save(cr);
     body();
     cairo_clip(cr);
     roundedRectPath(cr, bx - halfW - 1, 29, halfW * 2 + 2, 15, 2);
-    setColour(cr, palette::cream);
+    setColour(cr, palette::kCream);
     cairo_fill_preserve(cr);
-    stroke(cr, palette::outline, 1.4);
+    stroke(cr, palette::kOutline, 1.4);
     cairo_restore(cr);
     cairo_arc(cr, bx, 37.5, 4.6, 0, 2 * M_PI);
     fillRound(cr, Rgb::hex(0xE8412C), bx, 37.5, 4.6, 1.3);
@@ -314,34 +317,34 @@ void ketchupBottle(Output& out) {
 // The brush as it stands in the cup: only what rises above the sauce is drawn, so it
 // reads as dipped in although it is a separate picture drawn over the bottle.
 void standingBrush(Output& out) {
-    Image img = childPicture(brushW, brushH, ketchupH, brushX, brushY);
+    Image img = childPicture(kBrushW, kBrushH, kKetchupH, kBrushX, kBrushY);
     cairo_t* cr = img.cr();
     cairo_save(cr);
-    cairo_rectangle(cr, -100, -100, 300, 100 + cupRimY + 0.6);
+    cairo_rectangle(cr, -100, -100, 300, 100 + kCupRimY + 0.6);
     cairo_clip(cr);
-    cairo_translate(cr, cupCx + 1.5, cupRimY + 5);
+    cairo_translate(cr, kCupCx + 1.5, kCupRimY + 5);
     cairo_rotate(cr, 0.2);
     brushShape(cr, true);
     cairo_restore(cr);
     // The sauce rises a little around the bristles where they go in.
-    ellipsePath(cr, cupCx + 1.2, cupRimY + 0.6, 6.4, 1.9);
-    setColour(cr, ketchupRed.shade(0.1));
+    ellipsePath(cr, kCupCx + 1.2, kCupRimY + 0.6, 6.4, 1.9);
+    setColour(cr, kKetchupRed.shade(0.1));
     cairo_fill_preserve(cr);
-    stroke(cr, ketchupRed.shade(-0.35), 1.0);
+    stroke(cr, kKetchupRed.shade(-0.35), 1.0);
     out.png("playing scene/tray items/ketchup/brush.png", img);
 }
 
 void heldBrush(Output& out) {
-    Image img(heldBrushW, heldBrushH);
+    Image img(kHeldBrushW, kHeldBrushH);
     cairo_t* cr = img.cr();
-    cairo_translate(cr, heldBrushW / 2.0 - 3, heldBrushH - 9);
+    cairo_translate(cr, kHeldBrushW / 2.0 - 3, kHeldBrushH - 9);
     cairo_rotate(cr, 0.18);
     brushShape(cr, true);
     out.png("playing scene/tray items/ketchup/brush1.png", img);
 }
 
 void trayFamily(Output& out) {
-    for (int t = 0; t < toppingCount; ++t)
+    for (int t = 0; t < kToppingCount; ++t)
         toppingBowl(out, t);
     cheeseBowl(out);
     ketchupBottle(out);

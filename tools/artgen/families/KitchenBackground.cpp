@@ -7,25 +7,25 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/kitchen_draw.h"
-#include "families/kitchen_layout.h"
+#include "families/KitchenArtLayout.h"
+#include "families/KitchenDraw.h"
 
 namespace artgen::kitchen {
 namespace {
 
 namespace L = layout;
-constexpr double H = L::screenH;
+constexpr double kH = L::kScreenH;
 
 void wall(cairo_t* cr) {
     // Warm wallpaper, lighter towards the ceiling.
-    cairo_rectangle(cr, 0, 0, L::screenW, H);
+    cairo_rectangle(cr, 0, 0, L::kScreenW, kH);
     setLinear(cr, 0, 60, 0, 300,
-              {{0, colour::wallCream.shade(0.25)}, {1, colour::wallCream.mix(colour::wallPeach, 0.55)}});
+              {{0, colour::kWallCream.shade(0.25)}, {1, colour::kWallCream.mix(colour::kWallPeach, 0.55)}});
     cairo_fill(cr);
     // Soft vertical stripes with a small diamond motif between them.
-    for (int x = 0; x < L::screenW; x += 48) {
+    for (int x = 0; x < L::kScreenW; x += 48) {
         cairo_rectangle(cr, x + 20, 60, 8, 300);
-        setColour(cr, colour::wallPeach, 0.28);
+        setColour(cr, colour::kWallPeach, 0.28);
         cairo_fill(cr);
         for (int y = 96; y < 300; y += 48) {
             const double cx = x + 44, cy = y + ((x / 48) % 2) * 24;
@@ -34,51 +34,51 @@ void wall(cairo_t* cr) {
             cairo_line_to(cr, cx, cy + 5);
             cairo_line_to(cr, cx - 4, cy);
             cairo_close_path(cr);
-            setColour(cr, colour::terracotta, 0.18);
+            setColour(cr, colour::kTerracotta, 0.18);
             cairo_fill(cr);
         }
     }
     // Cornice under the ceiling (the top bar covers the rest).
-    cairo_rectangle(cr, -4, 58, L::screenW + 8, 14);
-    fillVertical(cr, 58, 72, colour::lightWood, colour::darkWood, 2.0);
-    cairo_rectangle(cr, 0, 72, L::screenW, 5);
-    setColour(cr, palette::shadow, 0.12);
+    cairo_rectangle(cr, -4, 58, L::kScreenW + 8, 14);
+    fillVertical(cr, 58, 72, colour::kLightWood, colour::kDarkWood, 2.0);
+    cairo_rectangle(cr, 0, 72, L::kScreenW, 5);
+    setColour(cr, palette::kShadow, 0.12);
     cairo_fill(cr);
 }
 
 void wainscot(cairo_t* cr) {
     // Terracotta brick tiles from the dado rail down behind the counter.
-    const double top = up(H, 430), bottom = up(H, 330);
-    cairo_rectangle(cr, 0, top, L::screenW, bottom - top);
-    setColour(cr, colour::terracotta.mix(colour::wallPeach, 0.25).shade(-0.2));
+    const double top = up(kH, 430), bottom = up(kH, 330);
+    cairo_rectangle(cr, 0, top, L::kScreenW, bottom - top);
+    setColour(cr, colour::kTerracotta.mix(colour::kWallPeach, 0.25).shade(-0.2));
     cairo_fill(cr);
     Noise n(7);
     const double th = 16, tw = 40;
     int row = 0;
     for (double y = top + 2; y < bottom; y += th, ++row) {
-        for (double x = (row % 2) * -tw / 2; x < L::screenW; x += tw) {
+        for (double x = (row % 2) * -tw / 2; x < L::kScreenW; x += tw) {
             roundedRectPath(cr, x + 1.5, y + 1.5, tw - 3, th - 3, 3);
-            const Rgb c = colour::terracotta.mix(colour::wallPeach, 0.3).shade(n.range(-0.06, 0.1));
+            const Rgb c = colour::kTerracotta.mix(colour::kWallPeach, 0.3).shade(n.range(-0.06, 0.1));
             fillVertical(cr, y, y + th, c.shade(0.12), c.shade(-0.06), 0);
         }
     }
     // Dado rail.
-    cairo_rectangle(cr, -4, top - 10, L::screenW + 8, 12);
-    fillVertical(cr, top - 10, top + 2, colour::lightWood.shade(0.1), colour::darkWood, 2.0);
-    cairo_rectangle(cr, 0, top + 2, L::screenW, 6);
-    setColour(cr, palette::shadow, 0.15);
+    cairo_rectangle(cr, -4, top - 10, L::kScreenW + 8, 12);
+    fillVertical(cr, top - 10, top + 2, colour::kLightWood.shade(0.1), colour::kDarkWood, 2.0);
+    cairo_rectangle(cr, 0, top + 2, L::kScreenW, 6);
+    setColour(cr, palette::kShadow, 0.15);
     cairo_fill(cr);
 }
 
 void bunting(cairo_t* cr) {
     // A string of little pennants across the top of the wall.
-    const Rgb colours[3] = {palette::tomato, palette::cream, palette::basil};
+    const Rgb colours[3] = {palette::kTomato, palette::kCream, palette::kBasil};
     for (int span = 0; span < 4; ++span) {
-        const double x0 = span * 200.0 - 20, x1 = x0 + 200, sag = 16, y0 = up(H, 560);
+        const double x0 = span * 200.0 - 20, x1 = x0 + 200, sag = 16, y0 = up(kH, 560);
         auto at = [&](double t) { return std::pair{x0 + (x1 - x0) * t, y0 + sag * 4 * t * (1 - t)}; };
         cairo_move_to(cr, x0, y0);
         cairo_curve_to(cr, x0 + 60, y0 + sag * 1.3, x1 - 60, y0 + sag * 1.3, x1, y0);
-        strokeColour(cr, palette::outline, 1.5, 0.8);
+        strokeColour(cr, palette::kOutline, 1.5, 0.8);
         for (int i = 1; i < 9; ++i) {
             const auto [ax, ay] = at((i - 0.35) / 9.0);
             const auto [bx, by] = at((i + 0.35) / 9.0);
@@ -93,11 +93,11 @@ void bunting(cairo_t* cr) {
 }
 
 void pendantLamp(cairo_t* cr, double cx, double bottomY) {
-    const double y = up(H, bottomY);
-    glow(cr, cx, y + 8, 70, colour::gold.shade(0.4), 0.35);
+    const double y = up(kH, bottomY);
+    glow(cr, cx, y + 8, 70, colour::kGold.shade(0.4), 0.35);
     cairo_move_to(cr, cx, 70);
     cairo_line_to(cr, cx, y - 24);
-    strokeColour(cr, palette::outline, 2.0);
+    strokeColour(cr, palette::kOutline, 2.0);
     // Bowl shade.
     cairo_move_to(cr, cx - 7, y - 26);
     cairo_line_to(cr, cx + 7, y - 26);
@@ -105,27 +105,27 @@ void pendantLamp(cairo_t* cr, double cx, double bottomY) {
     cairo_line_to(cr, cx - 26, y);
     cairo_curve_to(cr, cx - 26, y - 8, cx - 10, y - 14, cx - 7, y - 26);
     cairo_close_path(cr);
-    fillVertical(cr, y - 26, y, palette::tomato.shade(0.15), palette::tomato.shade(-0.2), 2.2);
+    fillVertical(cr, y - 26, y, palette::kTomato.shade(0.15), palette::kTomato.shade(-0.2), 2.2);
     gloss(cr, cx - 16, y - 16, 10, 12, 0.4);
     // Bulb.
     ellipsePath(cr, cx, y + 3, 9, 5);
-    setColour(cr, palette::cream.shade(0.5));
+    setColour(cr, palette::kCream.shade(0.5));
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.5);
 }
 
 void wallShelf(cairo_t* cr) {
     // A wooden shelf with jars over the juice machine.
-    const double y = up(H, 508);
+    const double y = up(kH, 508);
     // Jars and bottles standing on it.
     struct Jar {
         double x, w, h;
         Rgb c;
         bool bottle;
     };
-    const Jar jars[] = {{22, 26, 36, palette::cream, false},   {54, 18, 50, palette::basil.shade(-0.1), true},
-                        {82, 28, 30, palette::tomato, false},  {116, 24, 40, palette::cheese, false},
-                        {150, 16, 46, colour::darkWood, true}, {178, 26, 32, palette::crust, false}};
+    const Jar jars[] = {{22, 26, 36, palette::kCream, false},   {54, 18, 50, palette::kBasil.shade(-0.1), true},
+                        {82, 28, 30, palette::kTomato, false},  {116, 24, 40, palette::kCheese, false},
+                        {150, 16, 46, colour::kDarkWood, true}, {178, 26, 32, palette::kCrust, false}};
     for (const auto& j : jars) {
         if (j.bottle) {
             cairo_move_to(cr, j.x - 3, y - j.h);
@@ -142,68 +142,68 @@ void wallShelf(cairo_t* cr) {
             gloss(cr, j.x - j.w / 2 + 2, y - j.h * 0.4, 4, j.h * 0.32, 0.5);
         } else {
             roundedRectPath(cr, j.x - j.w / 2, y - j.h, j.w, j.h, 6);
-            setColour(cr, colour::glassTint, 0.8);
+            setColour(cr, colour::kGlassTint, 0.8);
             cairo_fill_preserve(cr);
             strokeOutline(cr, 2.0);
             roundedRectPath(cr, j.x - j.w / 2 + 3, y - j.h * 0.72, j.w - 6, j.h * 0.72 - 3, 4);
             fillVertical(cr, y - j.h * 0.72, y, j.c.shade(0.15), j.c.shade(-0.15), 0);
             roundedRectPath(cr, j.x - j.w / 2 - 1, y - j.h - 4, j.w + 2, 7, 2);
-            fillVertical(cr, y - j.h - 4, y - j.h + 3, palette::tomato.shade(0.2), palette::tomato.shade(-0.2), 1.8);
+            fillVertical(cr, y - j.h - 4, y - j.h + 3, palette::kTomato.shade(0.2), palette::kTomato.shade(-0.2), 1.8);
             gloss(cr, j.x - j.w / 2 + 3, y - j.h + 4, 5, j.h * 0.6, 0.55);
         }
     }
     cairo_rectangle(cr, -4, y, 214, 9);
-    fillVertical(cr, y, y + 9, colour::lightWood.shade(0.15), colour::darkWood, 2.0);
+    fillVertical(cr, y, y + 9, colour::kLightWood.shade(0.15), colour::kDarkWood, 2.0);
     for (double bx : {30.0, 180.0}) {
         cairo_move_to(cr, bx, y + 9);
         cairo_line_to(cr, bx, y + 24);
         cairo_line_to(cr, bx + 12, y + 9);
         cairo_close_path(cr);
-        fillVertical(cr, y + 9, y + 24, colour::darkWood, colour::darkWood.shade(-0.2), 1.8);
+        fillVertical(cr, y + 9, y + 24, colour::kDarkWood, colour::kDarkWood.shade(-0.2), 1.8);
     }
 }
 
 void plaque(cairo_t* cr) {
     // A round sign with a pizza slice between the second and the third customer.
-    const double cx = 566, cy = up(H, 512), r = 30;
+    const double cx = 566, cy = up(kH, 512), r = 30;
     dropShadow(cr, cx + 2, cy + 4, r + 2, r + 2, 0.2);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillVertical(cr, cy - r, cy + r, colour::lightWood, colour::darkWood, 2.5);
+    fillVertical(cr, cy - r, cy + r, colour::kLightWood, colour::kDarkWood, 2.5);
     cairo_arc(cr, cx, cy, r - 6, 0, 2 * M_PI);
-    fillVertical(cr, cy - r, cy + r, palette::cream.shade(0.3), palette::cream.shade(-0.08), 2.0);
+    fillVertical(cr, cy - r, cy + r, palette::kCream.shade(0.3), palette::kCream.shade(-0.08), 2.0);
     // Slice.
     cairo_move_to(cr, cx - 14, cy - 10);
     cairo_curve_to(cr, cx - 4, cy - 16, cx + 6, cy - 16, cx + 15, cy - 10);
     cairo_line_to(cr, cx, cy + 16);
     cairo_close_path(cr);
-    fillVertical(cr, cy - 16, cy + 16, palette::cheese.shade(0.2), palette::cheese.shade(-0.1), 1.8);
+    fillVertical(cr, cy - 16, cy + 16, palette::kCheese.shade(0.2), palette::kCheese.shade(-0.1), 1.8);
     cairo_move_to(cr, cx - 15, cy - 10);
     cairo_curve_to(cr, cx - 4, cy - 17, cx + 6, cy - 17, cx + 16, cy - 10);
-    strokeColour(cr, palette::crust.shade(-0.1), 4.5);
+    strokeColour(cr, palette::kCrust.shade(-0.1), 4.5);
     for (auto [px, py] : {std::pair{-4.0, -4.0}, {5.0, -5.0}, {0.0, 4.0}}) {
         cairo_arc(cr, cx + px, cy + py, 2.6, 0, 2 * M_PI);
-        setColour(cr, palette::tomato);
+        setColour(cr, palette::kTomato);
         cairo_fill(cr);
     }
 }
 
 void aquarium(cairo_t* cr) {
-    const auto& a = L::aquarium;
-    const auto& w = L::water;
-    const double top = up(H, a.y1), bottom = up(H, a.y0);
+    const auto& a = L::kAquarium;
+    const auto& w = L::kWater;
+    const double top = up(kH, a.y1), bottom = up(kH, a.y0);
     // Bracket shelf the tank stands on.
     cairo_rectangle(cr, a.x0 - 8, bottom, a.w() + 12, 8);
-    fillVertical(cr, bottom, bottom + 8, colour::lightWood, colour::darkWood, 2.0);
+    fillVertical(cr, bottom, bottom + 8, colour::kLightWood, colour::kDarkWood, 2.0);
     dropShadow(cr, a.cx(), bottom + 14, a.w() / 2, 6, 0.18);
     // Frame.
     roundedRectPath(cr, a.x0, top, a.w() + 10, a.h(), 6);
-    fillVertical(cr, top, bottom, colour::lightWood.shade(0.1), colour::darkWood, 2.5);
+    fillVertical(cr, top, bottom, colour::kLightWood.shade(0.1), colour::kDarkWood, 2.5);
     // Water.
-    const double wt = up(H, w.y1), wb = up(H, w.y0);
+    const double wt = up(kH, w.y1), wb = up(kH, w.y0);
     cairo_save(cr);
     cairo_rectangle(cr, w.x0, wt, w.w() + 10, w.h());
     cairo_clip_preserve(cr);
-    setLinear(cr, 0, wt, 0, wb, {{0, palette::sky.shade(0.35)}, {0.6, palette::sky}, {1, palette::sky.shade(-0.2)}});
+    setLinear(cr, 0, wt, 0, wb, {{0, palette::kSky.shade(0.35)}, {0.6, palette::kSky}, {1, palette::kSky.shade(-0.2)}});
     cairo_fill(cr);
     // Light rays.
     for (int i = 0; i < 4; ++i) {
@@ -213,12 +213,12 @@ void aquarium(cairo_t* cr) {
         cairo_line_to(cr, x - 6, wb);
         cairo_line_to(cr, x - 24, wb);
         cairo_close_path(cr);
-        setColour(cr, palette::white, 0.12);
+        setColour(cr, palette::kWhite, 0.12);
         cairo_fill(cr);
     }
     // Surface line.
     cairo_rectangle(cr, w.x0, wt, w.w() + 10, 7);
-    setColour(cr, palette::white, 0.35);
+    setColour(cr, palette::kWhite, 0.35);
     cairo_fill(cr);
     // Seaweed.
     for (auto [x, hgt, tint] :
@@ -227,7 +227,7 @@ void aquarium(cairo_t* cr) {
         cairo_curve_to(cr, x - 12, wb - hgt * 0.4, x + 6, wb - hgt * 0.6, x - 2, wb - hgt);
         cairo_curve_to(cr, x + 10, wb - hgt * 0.6, x - 4, wb - hgt * 0.4, x + 5, wb);
         cairo_close_path(cr);
-        fillVertical(cr, wb - hgt, wb, palette::basil.shade(0.25 + tint), palette::basil.shade(-0.2 + tint), 1.6);
+        fillVertical(cr, wb - hgt, wb, palette::kBasil.shade(0.25 + tint), palette::kBasil.shade(-0.2 + tint), 1.6);
     }
     // A little castle.
     const double cx = 900, cb = wb - 8;
@@ -241,22 +241,22 @@ void aquarium(cairo_t* cr) {
     }
     cairo_line_to(cr, cx + 16, cb);
     cairo_close_path(cr);
-    fillVertical(cr, cb - 32, cb, palette::cream.shade(0.1), palette::crust, 1.8);
+    fillVertical(cr, cb - 32, cb, palette::kCream.shade(0.1), palette::kCrust, 1.8);
     cairo_arc(cr, cx, cb - 6, 5, M_PI, 2 * M_PI);
     cairo_line_to(cr, cx + 5, cb);
     cairo_line_to(cr, cx - 5, cb);
     cairo_close_path(cr);
-    setColour(cr, palette::outline, 0.8);
+    setColour(cr, palette::kOutline, 0.8);
     cairo_fill(cr);
     // Gravel.
     Noise n(11);
     cairo_rectangle(cr, w.x0, wb - 10, w.w() + 10, 10);
-    setColour(cr, palette::crust.shade(-0.1));
+    setColour(cr, palette::kCrust.shade(-0.1));
     cairo_fill(cr);
     for (int i = 0; i < 70; ++i) {
         const double gx = n.range(w.x0, w.x1 + 4), gy = n.range(wb - 11, wb - 1);
         ellipsePath(cr, gx, gy, n.range(2, 3.6), n.range(1.6, 2.6));
-        const Rgb c = (i % 3 == 0) ? palette::cream : (i % 3 == 1 ? palette::crust.shade(0.2) : colour::terracotta);
+        const Rgb c = (i % 3 == 0) ? palette::kCream : (i % 3 == 1 ? palette::kCrust.shade(0.2) : colour::kTerracotta);
         setColour(cr, c);
         cairo_fill(cr);
     }
@@ -266,8 +266,8 @@ void aquarium(cairo_t* cr) {
                              {944.0, 500.0, 2.6},
                              {940.0, 520.0, 1.8},
                              {870.0, 540.0, 2.0}}) {
-        cairo_arc(cr, bx, up(H, by), r, 0, 2 * M_PI);
-        strokeColour(cr, palette::white, 1.2, 0.8);
+        cairo_arc(cr, bx, up(kH, by), r, 0, 2 * M_PI);
+        strokeColour(cr, palette::kWhite, 1.2, 0.8);
     }
     cairo_restore(cr);
     // Glass shine and the frame's inner lip.
@@ -278,13 +278,13 @@ void aquarium(cairo_t* cr) {
 
 void counterFill(cairo_t* cr) {
     // Under the counter pictures: never meant to show, kept in the worktop's colour.
-    cairo_rectangle(cr, 0, up(H, 340), L::screenW, 340);
-    setColour(cr, colour::worktop);
+    cairo_rectangle(cr, 0, up(kH, 340), L::kScreenW, 340);
+    setColour(cr, colour::kWorktop);
     cairo_fill(cr);
 }
 
 Image background() {
-    Image img(L::screenW, L::screenH);
+    Image img(L::kScreenW, L::kScreenH);
     cairo_t* cr = img.cr();
     wall(cr);
     bunting(cr);
@@ -334,7 +334,7 @@ Image fish(const FishLook& f) {
         cairo_fill(cr);
         cairo_rectangle(cr, sx - 2.6, 0, 0.8, h);
         cairo_rectangle(cr, sx + 1.8, 0, 0.8, h);
-        setColour(cr, palette::outline, 0.6);
+        setColour(cr, palette::kOutline, 0.6);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -347,40 +347,42 @@ Image fish(const FishLook& f) {
     // Eye and smile.
     const double ex = cx - bodyW * 0.3, ey = cy - h * 0.06, er = std::max(2.6, h * 0.11);
     cairo_arc(cr, ex, ey, er, 0, 2 * M_PI);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.0);
     cairo_arc(cr, ex - er * 0.25, ey + er * 0.1, er * 0.55, 0, 2 * M_PI);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_fill(cr);
     cairo_arc(cr, ex - er * 0.45, ey - er * 0.2, er * 0.2, 0, 2 * M_PI);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_fill(cr);
     cairo_arc(cr, cx - bodyW * 0.42, cy + h * 0.12, h * 0.07, 0.2 * M_PI, 0.9 * M_PI);
-    strokeColour(cr, palette::outline, 1.2);
+    strokeColour(cr, palette::kOutline, 1.2);
     return img;
 }
 
 Image bubbleTexture() {
     Image img(32, 32);
     cairo_t* cr = img.cr();
-    setRadial(
-        cr, 16, 16, 15,
-        {{0, palette::white, 0.05}, {0.7, palette::white, 0.25}, {0.9, palette::white, 0.9}, {1, palette::white, 0}});
+    setRadial(cr, 16, 16, 15,
+              {{0, palette::kWhite, 0.05},
+               {0.7, palette::kWhite, 0.25},
+               {0.9, palette::kWhite, 0.9},
+               {1, palette::kWhite, 0}});
     cairo_arc(cr, 16, 16, 15, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_arc(cr, 11, 11, 4, 0, 2 * M_PI);
-    setColour(cr, palette::white, 0.95);
+    setColour(cr, palette::kWhite, 0.95);
     cairo_fill(cr);
     return img;
 }
 
 void backgroundFamily(Output& out) {
     out.png("playing scene/bg/bg.png", background());
-    out.png("playing scene/bg/fish1.png", fish({46, 30, Rgb::hex(0xFF8A2A), Rgb::hex(0xFF7A1A), palette::white, 2}));
-    out.png("playing scene/bg/fish2.png", fish({42, 28, Rgb::hex(0x3F8FE0), palette::cheese, Rgb::hex(0x1F4F9A), 1}));
+    out.png("playing scene/bg/fish1.png", fish({46, 30, Rgb::hex(0xFF8A2A), Rgb::hex(0xFF7A1A), palette::kWhite, 2}));
+    out.png("playing scene/bg/fish2.png", fish({42, 28, Rgb::hex(0x3F8FE0), palette::kCheese, Rgb::hex(0x1F4F9A), 1}));
     out.png("playing scene/bg/fish3.png",
-            fish({36, 24, palette::cheese, Rgb::hex(0xFFB020), palette::tomato.shade(0.2), 1}));
+            fish({36, 24, palette::kCheese, Rgb::hex(0xFFB020), palette::kTomato.shade(0.2), 1}));
 
     // A thin, steady stream of small bubbles rising from the fish's mouth. The emitter is
     // drawn at scale 0.3, so sizes and speeds here are about three times the on-screen ones.

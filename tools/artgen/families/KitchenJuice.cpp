@@ -7,28 +7,28 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/kitchen_draw.h"
-#include "families/kitchen_layout.h"
+#include "families/KitchenArtLayout.h"
+#include "families/KitchenDraw.h"
 
 namespace artgen::kitchen {
 namespace {
 
 namespace L = layout;
-constexpr double MH = L::machineH;
-constexpr double GH = L::glassH;
+constexpr double kMachineHeight = L::kMachineH;
+constexpr double kGlassHeight = L::kGlassH;
 
 enum class Fruit { Banana, Orange, Strawberry };
 
 Rgb juiceColour(Fruit f) {
     switch (f) {
         case Fruit::Banana:
-            return colour::banana;
+            return colour::kBanana;
         case Fruit::Orange:
-            return colour::orange;
+            return colour::kOrange;
         case Fruit::Strawberry:
-            return colour::strawberry;
+            return colour::kStrawberry;
     }
-    return colour::orange;
+    return colour::kOrange;
 }
 
 // ---- machine body ----------------------------------------------------------------------
@@ -36,10 +36,10 @@ Rgb juiceColour(Fruit f) {
 // Cairo y of a front-local y; the back is drawn in the same picture space shifted by
 // the difference of the two centres.
 double frontY(double y) {
-    return up(MH, y);
+    return up(kMachineHeight, y);
 }
 double backY(double frontLocalY) {
-    return up(MH, frontLocalY + L::backToFront);
+    return up(kMachineHeight, frontLocalY + L::kBackToFront);
 }
 
 // The machine's own outline inside its picture. The picture's left edge lies 24 units
@@ -47,24 +47,24 @@ double backY(double frontLocalY) {
 // top is stepped: the sign stands over the banana and orange chambers only, and over the
 // strawberry chamber the body ends just above the window, clear of the widest part of
 // the head of the customer standing at counter place 1.
-constexpr double bodyLeft = 29;
-constexpr double signRight = 160;
+constexpr double kBodyLeft = 29;
+constexpr double kSignRight = 160;
 // The fruit window and the bay, moved in from the left with the body.
-constexpr L::Box fruitWindow{36, L::machineWindow.y0, L::machineWindow.x1, L::machineWindow.y1};
-constexpr L::Box dispenseBay{34, L::machineBay.y0, L::machineBay.x1, L::machineBay.y1};
+constexpr L::Box kFruitWindow{36, L::kMachineWindow.y0, L::kMachineWindow.x1, L::kMachineWindow.y1};
+constexpr L::Box kDispenseBay{34, L::kMachineBay.y0, L::kMachineBay.x1, L::kMachineBay.y1};
 
 Image machineBack() {
-    Image img(L::machineW, L::machineH);
+    Image img(L::kMachineW, L::kMachineH);
     cairo_t* cr = img.cr();
-    const auto& win = fruitWindow;
+    const auto& win = kFruitWindow;
     const double top = backY(win.y1) - 6, bottom = backY(win.y0) + 6;
     const Fruit order[3] = {Fruit::Banana, Fruit::Orange, Fruit::Strawberry};
-    const double edges[4] = {win.x0 - 6, L::partition1.x, L::partition2.x, win.x1 + 6};
+    const double edges[4] = {win.x0 - 6, L::kPartition1.x, L::kPartition2.x, win.x1 + 6};
     for (int k = 0; k < 3; ++k) {
         const Rgb c = juiceColour(order[k]);
         cairo_rectangle(cr, edges[k], top, edges[k + 1] - edges[k], bottom - top);
         setLinear(cr, 0, top, 0, bottom,
-                  {{0, palette::white.mix(c, 0.12)}, {0.7, palette::white.mix(c, 0.3)}, {1, c.shade(0.1)}});
+                  {{0, palette::kWhite.mix(c, 0.12)}, {0.7, palette::kWhite.mix(c, 0.3)}, {1, c.shade(0.1)}});
         cairo_fill(cr);
         // Juice pooled at the bottom of the chamber.
         cairo_move_to(cr, edges[k], bottom - 14);
@@ -74,25 +74,25 @@ Image machineBack() {
         cairo_close_path(cr);
         setColour(cr, c, 0.85);
         cairo_fill(cr);
-        glow(cr, (edges[k] + edges[k + 1]) / 2, top + 28, 34, palette::white, 0.55);
+        glow(cr, (edges[k] + edges[k + 1]) / 2, top + 28, 34, palette::kWhite, 0.55);
     }
     // Contact shadow under the machine (the back sits a little lower than the front).
-    setLinear(cr, 0, MH - 10, 0, MH, {{0, palette::shadow, 0.25}, {1, palette::shadow, 0}});
-    cairo_rectangle(cr, 26, MH - 10, 190, 10);
+    setLinear(cr, 0, kMachineHeight - 10, 0, kMachineHeight, {{0, palette::kShadow, 0.25}, {1, palette::kShadow, 0}});
+    cairo_rectangle(cr, 26, kMachineHeight - 10, 190, 10);
     cairo_fill(cr);
     return img;
 }
 
 Image partition(const L::Point& at) {
-    Image img = childPicture(L::partitionW, L::partitionH, MH, at.x, at.y);
+    Image img = childPicture(L::kPartitionW, L::kPartitionH, kMachineHeight, at.x, at.y);
     cairo_t* cr = img.cr();
-    const double x = at.x - L::partitionW / 2.0 + 1, top = up(MH, at.y + L::partitionH / 2.0);
-    roundedRectPath(cr, x, top, L::partitionW - 2, L::partitionH, 3);
-    setLinear(cr, x, 0, x + L::partitionW, 0,
-              {{0, colour::steelDark}, {0.35, colour::steelLight.shade(0.4)}, {1, colour::steelDark.shade(-0.1)}});
+    const double x = at.x - L::kPartitionW / 2.0 + 1, top = up(kMachineHeight, at.y + L::kPartitionH / 2.0);
+    roundedRectPath(cr, x, top, L::kPartitionW - 2, L::kPartitionH, 3);
+    setLinear(cr, x, 0, x + L::kPartitionW, 0,
+              {{0, colour::kSteelDark}, {0.35, colour::kSteelLight.shade(0.4)}, {1, colour::kSteelDark.shade(-0.1)}});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.6);
-    for (double y = top + 70; y < top + L::partitionH - 4; y += 24)
+    for (double y = top + 70; y < top + L::kPartitionH - 4; y += 24)
         rivet(cr, at.x, y, 2.2);
     return img;
 }
@@ -107,7 +107,7 @@ void nozzle(cairo_t* cr, double cx, double topY) {
     cairo_close_path(cr);
     fillSteel(cr, topY + 10, topY + 26, 1.8);
     ellipsePath(cr, cx, topY + 26, 4, 1.6);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_fill(cr);
 }
 
@@ -130,22 +130,22 @@ void machineBodyPath(cairo_t* cr, double x0, double xs, double stepTop, double x
 }
 
 Image machineFront() {
-    Image img(L::machineW, L::machineH);
+    Image img(L::kMachineW, L::kMachineH);
     cairo_t* cr = img.cr();
-    const double x0 = bodyLeft, x1 = L::machineW - 2, top = 2, bottom = MH - 1;
-    const auto& win = fruitWindow;
-    const auto& bay = dispenseBay;
-    const auto& panel = L::machinePanel;
-    const double xu = L::machineUpperRight, xs = signRight;
+    const double x0 = kBodyLeft, x1 = L::kMachineW - 2, top = 2, bottom = kMachineHeight - 1;
+    const auto& win = kFruitWindow;
+    const auto& bay = kDispenseBay;
+    const auto& panel = L::kMachinePanel;
+    const double xu = L::kMachineUpperRight, xs = kSignRight;
     // Body: the tank above the counter rim is narrower than the base with the buttons.
-    machineBodyPath(cr, x0, xs, frontY(win.y1) - 12, xu, x1, top, frontY(L::machineRimY), bottom, 18);
-    fillVertical(cr, top, bottom, colour::machineBlue.shade(0.3), colour::machineBlue.shade(-0.15), 2.5);
+    machineBodyPath(cr, x0, xs, frontY(win.y1) - 12, xu, x1, top, frontY(L::kMachineRimY), bottom, 18);
+    fillVertical(cr, top, bottom, colour::kMachineBlue.shade(0.3), colour::kMachineBlue.shade(-0.15), 2.5);
     // Header sign.
     const double hTop = top + 6, hBottom = frontY(win.y1) - 7;
     roundedRectPath(cr, x0 + 7, hTop, xs - x0 - 14, hBottom - hTop, 12);
-    fillVertical(cr, hTop, hBottom, palette::tomato.shade(0.2), palette::tomato.shade(-0.15), 2.2);
-    drawText(cr, "Fresh Juice", Font::Title, 20, (x0 + xs) / 2, (hTop + hBottom) / 2 + 1, palette::cream.shade(0.4),
-             palette::outline, 2.0);
+    fillVertical(cr, hTop, hBottom, palette::kTomato.shade(0.2), palette::kTomato.shade(-0.15), 2.2);
+    drawText(cr, "Fresh Juice", Font::Title, 20, (x0 + xs) / 2, (hTop + hBottom) / 2 + 1, palette::kCream.shade(0.4),
+             palette::kOutline, 2.0);
     gloss(cr, x0 + 14, hTop + 3, xs - x0 - 28, 8, 0.35);
     // Window onto the fruit chambers: a hole with a glass shine and a bezel.
     const double wTop = frontY(win.y1), wBottom = frontY(win.y0);
@@ -163,34 +163,34 @@ Image machineFront() {
         cairo_line_to(cr, sx + 38, wTop);
         cairo_line_to(cr, sx + 12, wBottom);
         cairo_close_path(cr);
-        setColour(cr, palette::white, 0.22);
+        setColour(cr, palette::kWhite, 0.22);
         cairo_fill(cr);
     }
     topInnerShadow(cr, win.x0, wTop, win.w(), 8, 0.25);
     cairo_restore(cr);
     roundedRectPath(cr, win.x0 - 2, wTop - 2, win.w() + 4, win.h() + 4, 11);
-    strokeColour(cr, colour::steelLight, 4.0);
+    strokeColour(cr, colour::kSteelLight, 4.0);
     roundedRectPath(cr, win.x0 - 4.5, wTop - 4.5, win.w() + 9, win.h() + 9, 13);
     strokeOutline(cr, 2.0);
     // Control panel with seats for the buttons and the lamps.
     const double pTop = frontY(panel.y1), pBottom = frontY(panel.y0);
     const double px0 = std::max(panel.x0 + 6, x0 + 4);
     roundedRectPath(cr, px0, pTop + 2, panel.x1 - 6 - px0, pBottom - pTop - 2, 10);
-    fillVertical(cr, pTop, pBottom, palette::cream.shade(0.45), palette::cream.shade(-0.05), 2.2);
+    fillVertical(cr, pTop, pBottom, palette::kCream.shade(0.45), palette::kCream.shade(-0.05), 2.2);
     const Fruit order[3] = {Fruit::Banana, Fruit::Orange, Fruit::Strawberry};
     for (int k = 0; k < 3; ++k) {
-        const double bx = L::button[k].x, by = frontY(L::button[k].y);
-        ellipsePath(cr, bx, by + 2, L::buttonW / 2.0 + 2, L::buttonH / 2.0 - 2);
-        setColour(cr, palette::outline, 0.35);
+        const double bx = L::kButton[k].x, by = frontY(L::kButton[k].y);
+        ellipsePath(cr, bx, by + 2, L::kButtonW / 2.0 + 2, L::kButtonH / 2.0 - 2);
+        setColour(cr, palette::kOutline, 0.35);
         cairo_fill(cr);
-        const double lx = L::lamp[k].x, ly = frontY(L::lamp[k].y);
+        const double lx = L::kLamp[k].x, ly = frontY(L::kLamp[k].y);
         cairo_arc(cr, lx, ly, 7.5, 0, 2 * M_PI);
-        fillVertical(cr, ly - 7.5, ly + 7.5, palette::white, colour::steelDark, 1.8);
+        fillVertical(cr, ly - 7.5, ly + 7.5, palette::kWhite, colour::kSteelDark, 1.8);
         cairo_arc(cr, lx, ly, 4.5, 0, 2 * M_PI);
         setColour(cr, juiceColour(order[k]).shade(-0.3), 0.6);
         cairo_fill(cr);
         cairo_arc(cr, lx - 1.6, ly - 1.6, 1.6, 0, 2 * M_PI);
-        setColour(cr, palette::white, 0.8);
+        setColour(cr, palette::kWhite, 0.8);
         cairo_fill(cr);
         // Coloured drop telling which juice the button pours.
         const double dx = lx - 17, dy = ly;
@@ -203,7 +203,7 @@ Image machineFront() {
     // Dispensing bay: recessed, with a nozzle over each glass.
     const double bTop = frontY(bay.y1), bBottom = frontY(bay.y0);
     roundedRectPath(cr, bay.x0, bTop, bay.w(), bBottom - bTop, 10);
-    setLinear(cr, 0, bTop, 0, bBottom, {{0, colour::machineBlue.shade(-0.45)}, {1, colour::machineBlue.shade(-0.2)}});
+    setLinear(cr, 0, bTop, 0, bBottom, {{0, colour::kMachineBlue.shade(-0.45)}, {1, colour::kMachineBlue.shade(-0.2)}});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.0);
     cairo_save(cr);
@@ -218,50 +218,51 @@ Image machineFront() {
         cairo_move_to(cr, tx, bTop);
         cairo_line_to(cr, tx, bBottom);
     }
-    strokeColour(cr, palette::white, 1.0, 0.12);
+    strokeColour(cr, palette::kWhite, 1.0, 0.12);
     topInnerShadow(cr, bay.x0, bTop, bay.w(), 18, 0.35);
     cairo_restore(cr);
     for (int k = 0; k < 3; ++k)
-        nozzle(cr, L::glassAt[k].x - (L::machineFront.x - L::machineW / 2.0), bTop);
+        nozzle(cr, L::kGlassAt[k].x - (L::kMachineFront.x - L::kMachineW / 2.0), bTop);
     // Drip tray the glasses stand on.
     const double dTop = frontY(bay.y0 + 8), dBottom = frontY(bay.y0 - 6);
     roundedRectPath(cr, bay.x0 - 2, dTop, bay.w() + 4, dBottom - dTop, 4);
     fillSteel(cr, dTop, dBottom, 2.0);
     for (double gx = bay.x0 + 6; gx < bay.x1 - 4; gx += 8) {
         roundedRectPath(cr, gx, dTop + 4, 4, dBottom - dTop - 8, 2);
-        setColour(cr, palette::outline, 0.45);
+        setColour(cr, palette::kOutline, 0.45);
         cairo_fill(cr);
     }
     // Feet.
     for (double fx : {x0 + 18, x1 - 18}) {
         roundedRectPath(cr, fx - 12, bottom - 8, 24, 8, 3);
-        setColour(cr, palette::outline.shade(0.2));
+        setColour(cr, palette::kOutline.shade(0.2));
         cairo_fill(cr);
     }
-    gloss(cr, x0 + 7, top + 60, 8, MH - 130, 0.25);
+    gloss(cr, x0 + 7, top + 60, 8, kMachineHeight - 130, 0.25);
     return img;
 }
 
 Image lampLight() {
-    Image img(L::lampSize, L::lampSize);
+    Image img(L::kLampSize, L::kLampSize);
     cairo_t* cr = img.cr();
-    const double c = L::lampSize / 2.0;
-    glow(cr, c, c, c, palette::cheese.shade(0.3), 0.9);
+    const double c = L::kLampSize / 2.0;
+    glow(cr, c, c, c, palette::kCheese.shade(0.3), 0.9);
     cairo_arc(cr, c, c, 6.5, 0, 2 * M_PI);
-    setRadial(cr, c - 1.5, c - 1.5, 7, {{0, palette::white}, {0.5, palette::cheese.shade(0.5)}, {1, palette::cheese}});
+    setRadial(cr, c - 1.5, c - 1.5, 7,
+              {{0, palette::kWhite}, {0.5, palette::kCheese.shade(0.5)}, {1, palette::kCheese}});
     cairo_fill_preserve(cr);
-    strokeColour(cr, colour::goldDark, 1.2);
+    strokeColour(cr, colour::kGoldDark, 1.2);
     return img;
 }
 
 Image button() {
-    Image img(L::buttonW, L::buttonH);
+    Image img(L::kButtonW, L::kButtonH);
     cairo_t* cr = img.cr();
-    const double w = L::buttonW, h = L::buttonH, cx = w / 2;
+    const double w = L::kButtonW, h = L::kButtonH, cx = w / 2;
     // Side of the push button, then its cap.
     ellipsePath(cr, cx, h - 12, w / 2 - 3, 10);
     cairo_rectangle(cr, 3, 12, w - 6, h - 24);
-    setColour(cr, palette::tomato.shade(-0.35));
+    setColour(cr, palette::kTomato.shade(-0.35));
     cairo_fill(cr);
     ellipsePath(cr, cx, h - 12, w / 2 - 3, 10);
     strokeOutline(cr, 2.2);
@@ -271,9 +272,9 @@ Image button() {
     cairo_line_to(cr, w - 3, h - 12);
     strokeOutline(cr, 2.2);
     ellipsePath(cr, cx, 12, w / 2 - 3, 10);
-    fillVertical(cr, 2, 22, palette::tomato.shade(0.35), palette::tomato, 2.2);
+    fillVertical(cr, 2, 22, palette::kTomato.shade(0.35), palette::kTomato, 2.2);
     ellipsePath(cr, cx - 5, 9, 9, 3.5);
-    setColour(cr, palette::white, 0.6);
+    setColour(cr, palette::kWhite, 0.6);
     cairo_fill(cr);
     return img;
 }
@@ -293,20 +294,20 @@ void drawFruit(cairo_t* cr, Fruit f) {
             cairo_curve_to(cr, -10, 14, 12, 14, 20, -8);
             cairo_curve_to(cr, 12, 4, -8, 4, -19, -6);
             cairo_close_path(cr);
-            fillVertical(cr, -10, 12, colour::banana.shade(0.3), Rgb::hex(0xE8B820), 2.0);
+            fillVertical(cr, -10, 12, colour::kBanana.shade(0.3), Rgb::hex(0xE8B820), 2.0);
             cairo_move_to(cr, -14, -1);
             cairo_curve_to(cr, -6, 7, 8, 7, 14, -1);
             strokeColour(cr, Rgb::hex(0xD9A514), 1.2, 0.8);
             for (double sx : {-20.0, 20.0}) {
                 cairo_arc(cr, sx, sx < 0 ? -6 : -8, 2.4, 0, 2 * M_PI);
-                setColour(cr, colour::darkWood.shade(-0.3));
+                setColour(cr, colour::kDarkWood.shade(-0.3));
                 cairo_fill(cr);
             }
             break;
         }
         case Fruit::Orange: {
             cairo_arc(cr, 0, 0, 16, 0, 2 * M_PI);
-            fillVertical(cr, -16, 16, colour::orange.shade(0.3), colour::orange.shade(-0.15), 2.0);
+            fillVertical(cr, -16, 16, colour::kOrange.shade(0.3), colour::kOrange.shade(-0.15), 2.0);
             cairo_arc(cr, 0, 0, 12.5, 0, 2 * M_PI);
             setColour(cr, Rgb::hex(0xFFD08A));
             cairo_fill(cr);
@@ -315,11 +316,11 @@ void drawFruit(cairo_t* cr, Fruit f) {
                 cairo_move_to(cr, 0, 0);
                 cairo_arc(cr, 0, 0, 11, a + 0.08, a + M_PI / 4 - 0.08);
                 cairo_close_path(cr);
-                setColour(cr, colour::orange.shade(0.1));
+                setColour(cr, colour::kOrange.shade(0.1));
                 cairo_fill(cr);
             }
             cairo_arc(cr, 0, 0, 2, 0, 2 * M_PI);
-            setColour(cr, palette::cream);
+            setColour(cr, palette::kCream);
             cairo_fill(cr);
             break;
         }
@@ -329,11 +330,12 @@ void drawFruit(cairo_t* cr, Fruit f) {
             cairo_curve_to(cr, -4, -15, 4, -15, 10, -11);
             cairo_curve_to(cr, 17, -6, 14, 8, 0, 17);
             cairo_close_path(cr);
-            fillVertical(cr, -14, 17, colour::strawberry.shade(0.25), colour::strawberry.shade(-0.2), 2.0);
+            fillVertical(cr, -14, 17, colour::kStrawberry.shade(0.25), colour::kStrawberry.shade(-0.2), 2.0);
             for (int i = 0; i < 9; ++i) {
-                const double sx = ((i % 3) - 1) * 6.5, sy = -5 + (i / 3) * 6.5;
-                ellipsePath(cr, sx * (1 - (i / 3) * 0.15), sy, 1.0, 1.6);
-                setColour(cr, palette::cheese.shade(0.4));
+                const int row = i / 3, column = i % 3;
+                const double sx = (column - 1) * 6.5, sy = -5 + row * 6.5;
+                ellipsePath(cr, sx * (1 - row * 0.15), sy, 1.0, 1.6);
+                setColour(cr, palette::kCheese.shade(0.4));
                 cairo_fill(cr);
             }
             for (int i = 0; i < 5; ++i) {
@@ -343,7 +345,7 @@ void drawFruit(cairo_t* cr, Fruit f) {
                 cairo_line_to(cr, std::cos(a) * 11, -12 + std::sin(a) * 7 + 4);
                 cairo_line_to(cr, std::cos(a + 0.25) * 4, -12 + std::sin(a + 0.25) * 4);
                 cairo_close_path(cr);
-                fillVertical(cr, -18, -8, palette::basil.shade(0.25), palette::basil.shade(-0.2), 1.3);
+                fillVertical(cr, -18, -8, palette::kBasil.shade(0.25), palette::kBasil.shade(-0.2), 1.3);
             }
             break;
         }
@@ -351,10 +353,10 @@ void drawFruit(cairo_t* cr, Fruit f) {
 }
 
 Image fruitFrame(Fruit f, int frame) {
-    Image img(L::fruitSize, L::fruitSize);
+    Image img(L::kFruitSize, L::kFruitSize);
     cairo_t* cr = img.cr();
-    const double c = L::fruitSize / 2.0;
-    const double phase = frame * 2 * M_PI / L::fruitFrames;
+    const double c = L::kFruitSize / 2.0;
+    const double phase = frame * 2 * M_PI / L::kFruitFrames;
     // Droplets thrown off while it spins (the first frame is the resting one).
     if (frame > 0) {
         const Rgb jc = juiceColour(f);
@@ -381,8 +383,9 @@ Image fruitFrame(Fruit f, int frame) {
 
 // The tulip bowl, inset by `inset` units (0 = the outside of the glass).
 void bowlPath(cairo_t* cr, double inset) {
-    const double cx = L::glassW / 2.0, top = up(GH, L::bowlTop) + inset * 0.6, bottom = up(GH, L::bowlBottom) - inset;
-    const double ht = L::bowlHalfTop - inset, hm = L::bowlHalfMid - inset;
+    const double cx = L::kGlassW / 2.0, top = up(kGlassHeight, L::kBowlTop) + inset * 0.6,
+                 bottom = up(kGlassHeight, L::kBowlBottom) - inset;
+    const double ht = L::kBowlHalfTop - inset, hm = L::kBowlHalfMid - inset;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx - ht, top);
     cairo_curve_to(cr, cx - hm - 1, top + 16, cx - hm, top + 36, cx - 6 + inset * 0.3, bottom - 1);
@@ -392,47 +395,47 @@ void bowlPath(cairo_t* cr, double inset) {
 }
 
 void stemAndFoot(cairo_t* cr, double alpha) {
-    const double cx = L::glassW / 2.0, stemTop = up(GH, L::bowlBottom) - 1, footY = up(GH, 6);
+    const double cx = L::kGlassW / 2.0, stemTop = up(kGlassHeight, L::kBowlBottom) - 1, footY = up(kGlassHeight, 6);
     cairo_move_to(cr, cx - 3.5, stemTop);
     cairo_curve_to(cr, cx - 2.5, stemTop + 10, cx - 2.5, footY - 8, cx - 5, footY - 2);
     cairo_line_to(cr, cx + 5, footY - 2);
     cairo_curve_to(cr, cx + 2.5, footY - 8, cx + 2.5, stemTop + 10, cx + 3.5, stemTop);
     cairo_close_path(cr);
-    setColour(cr, colour::glassTint, alpha);
+    setColour(cr, colour::kGlassTint, alpha);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.6);
     ellipsePath(cr, cx, footY, 16, 4);
-    setColour(cr, colour::glassTint, alpha);
+    setColour(cr, colour::kGlassTint, alpha);
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.8);
 }
 
 Image glass() {
-    Image img(L::glassW, L::glassH);
+    Image img(L::kGlassW, L::kGlassH);
     cairo_t* cr = img.cr();
-    dropShadow(cr, L::glassW / 2.0, GH - 5, 17, 3.5, 0.3);
+    dropShadow(cr, L::kGlassW / 2.0, kGlassHeight - 5, 17, 3.5, 0.3);
     stemAndFoot(cr, 0.9);
     bowlPath(cr, 0);
-    setLinear(cr, 0, 0, L::glassW, 0,
-              {{0, colour::glassTint, 0.75}, {0.5, palette::white, 0.35}, {1, colour::glassTint.shade(-0.1), 0.8}});
+    setLinear(cr, 0, 0, L::kGlassW, 0,
+              {{0, colour::kGlassTint, 0.75}, {0.5, palette::kWhite, 0.35}, {1, colour::kGlassTint.shade(-0.1), 0.8}});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.0);
     // Back half of the rim.
-    const double cx = L::glassW / 2.0, rimY = up(GH, L::bowlTop);
+    const double cx = L::kGlassW / 2.0, rimY = up(kGlassHeight, L::kBowlTop);
     cairo_save(cr);
     cairo_translate(cr, cx, rimY);
-    cairo_scale(cr, L::bowlHalfTop, 3.2);
+    cairo_scale(cr, L::kBowlHalfTop, 3.2);
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
-    strokeColour(cr, palette::outline, 1.4, 0.7);
+    strokeColour(cr, palette::kOutline, 1.4, 0.7);
     return img;
 }
 
 // The front of the glass, drawn over the juice: the shine and the front of the rim.
 Image glassFront() {
-    Image img = childPicture(L::glassFrontW, L::glassFrontH, GH, L::glassFront.x, L::glassFront.y);
+    Image img = childPicture(L::kGlassFrontW, L::kGlassFrontH, kGlassHeight, L::kGlassFront.x, L::kGlassFront.y);
     cairo_t* cr = img.cr();
-    const double cx = L::glassW / 2.0, rimY = up(GH, L::bowlTop);
+    const double cx = L::kGlassW / 2.0, rimY = up(kGlassHeight, L::kBowlTop);
     cairo_save(cr);
     bowlPath(cr, 0);
     cairo_clip(cr);
@@ -441,17 +444,17 @@ Image glassFront() {
     cairo_line_to(cr, cx - 4, rimY + 44);
     cairo_curve_to(cr, cx - 10, rimY + 34, cx - 12, rimY + 22, cx - 10, rimY + 8);
     cairo_close_path(cr);
-    setColour(cr, palette::white, 0.6);
+    setColour(cr, palette::kWhite, 0.6);
     cairo_fill(cr);
     ellipsePath(cr, cx + 13, rimY + 14, 2, 6);
-    setColour(cr, palette::white, 0.45);
+    setColour(cr, palette::kWhite, 0.45);
     cairo_fill(cr);
     cairo_restore(cr);
     bowlPath(cr, 0);
     strokeOutline(cr, 2.0);
     cairo_save(cr);
     cairo_translate(cr, cx, rimY);
-    cairo_scale(cr, L::bowlHalfTop, 3.2);
+    cairo_scale(cr, L::kBowlHalfTop, 3.2);
     cairo_arc(cr, 0, 0, 1, 0, M_PI);
     cairo_restore(cr);
     strokeOutline(cr, 1.8);
@@ -460,18 +463,18 @@ Image glassFront() {
 
 // Frame `frame` (0-based) of a glass filling with juice, empty to full.
 Image fillFrame(Rgb juice, int frame) {
-    Image img = childPicture(L::fillW, L::fillH, GH, L::fill.x, L::fill.y);
+    Image img = childPicture(L::kFillW, L::kFillH, kGlassHeight, L::kFill.x, L::kFill.y);
     cairo_t* cr = img.cr();
-    const double cx = L::glassW / 2.0;
-    const double fraction = frame / double(L::fillFrames - 1);
-    const double empty = up(GH, L::bowlBottom) - 2, full = up(GH, L::bowlTop) + 6;
+    const double cx = L::kGlassW / 2.0;
+    const double fraction = frame / double(L::kFillFrames - 1);
+    const double empty = up(kGlassHeight, L::kBowlBottom) - 2, full = up(kGlassHeight, L::kBowlTop) + 6;
     const double level = empty - (empty - full) * fraction;
     cairo_save(cr);
     bowlPath(cr, 2.2);
     cairo_clip(cr);
     if (fraction > 0) {
-        cairo_rectangle(cr, 0, level, L::glassW, GH);
-        setLinear(cr, 0, 0, L::glassW, 0, {{0, juice.shade(0.15)}, {0.6, juice}, {1, juice.shade(-0.2)}});
+        cairo_rectangle(cr, 0, level, L::kGlassW, kGlassHeight);
+        setLinear(cr, 0, 0, L::kGlassW, 0, {{0, juice.shade(0.15)}, {0.6, juice}, {1, juice.shade(-0.2)}});
         cairo_fill(cr);
         ellipsePath(cr, cx, level, 24, 3);
         setColour(cr, juice.shade(0.4));
@@ -480,14 +483,14 @@ Image fillFrame(Rgb juice, int frame) {
         for (int i = 0; i < 1 + frame / 3; ++i) {
             const double by = n.range(level + 4, empty);
             cairo_arc(cr, cx + n.range(-12, 12), by, n.range(0.8, 1.8), 0, 2 * M_PI);
-            setColour(cr, palette::white, 0.55);
+            setColour(cr, palette::kWhite, 0.55);
             cairo_fill(cr);
         }
     }
     cairo_restore(cr);
     // The stream pouring in from the nozzle while it fills.
-    if (frame < L::fillFrames - 1) {
-        const double streamTop = up(GH, L::fill.y + L::fillH / 2.0) + 1;
+    if (frame < L::kFillFrames - 1) {
+        const double streamTop = up(kGlassHeight, L::kFill.y + L::kFillH / 2.0) + 1;
         roundedRectPath(cr, cx - 2, streamTop - 2, 4, level - streamTop + 2, 2);
         setColour(cr, juice.shade(0.1));
         cairo_fill(cr);
@@ -509,8 +512,8 @@ void sheet(Output& out, const std::string& plist, const std::string& texture, co
 void juiceFamily(Output& out) {
     const std::string dir = "playing scene/juiceMachine/";
     out.png(dir + "machineBack.png", machineBack());
-    out.png(dir + "partition1.png", partition(L::partition1));
-    out.png(dir + "partition2.png", partition(L::partition2));
+    out.png(dir + "partition1.png", partition(L::kPartition1));
+    out.png(dir + "partition2.png", partition(L::kPartition2));
     out.png(dir + "machineFront.png", machineFront());
     out.png(dir + "light.png", lampLight());
     out.png(dir + "button.png", button());
@@ -527,11 +530,13 @@ void juiceFamily(Output& out) {
                              {Fruit::Strawberry, "strawberyJuice/", "stabry", "strawbery/", "strawbery"}};
     for (const auto& j : juices) {
         std::vector<Image> fills;
-        for (int i = 0; i < L::fillFrames; ++i)
+        fills.reserve(L::kFillFrames);
+        for (int i = 0; i < L::kFillFrames; ++i)
             fills.push_back(fillFrame(juiceColour(j.fruit), i));
         sheet(out, dir + j.folder + "animation.plist", dir + j.folder + "animation.png", j.fillPrefix, fills);
         std::vector<Image> fruits;
-        for (int i = 0; i < L::fruitFrames; ++i)
+        fruits.reserve(L::kFruitFrames);
+        for (int i = 0; i < L::kFruitFrames; ++i)
             fruits.push_back(fruitFrame(j.fruit, i));
         sheet(out, dir + j.folder + j.fruitFolder + "animation.plist", dir + j.folder + j.fruitFolder + "animation.png",
               j.fruitPrefix, fruits);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_town.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenTown.h"
 
 namespace artgen::screen {
 
@@ -106,14 +106,14 @@ void sceneKitchen(cairo_t* cr) {
     }
     // Shelf on the right with jars and a rolling pin.
     roundedRectPath(cr, 700, 170, 280, 18, 5);
-    fillShaded(cr, palette::wood, 170, 188, 3);
-    const Rgb jars[4] = {palette::tomato, palette::cheese, palette::basil, colours::orange};
+    fillShaded(cr, palette::kWood, 170, 188, 3);
+    const Rgb jars[4] = {palette::kTomato, palette::kCheese, palette::kBasil, colours::kOrange};
     for (int i = 0; i < 4; ++i) {
         const double jx = 728 + i * 58;
         roundedRectPath(cr, jx, 110, 44, 60, 10);
         fillShaded(cr, jars[i], 110, 170, 3);
         roundedRectPath(cr, jx - 3, 100, 50, 14, 5);
-        fillShaded(cr, palette::cream, 100, 114, 2.5);
+        fillShaded(cr, palette::kCream, 100, 114, 2.5);
         gloss(cr, jx + 6, 116, 8, 40, 0.5);
     }
     drawPlate(cr, 880, 260, 40, 40);
@@ -122,23 +122,23 @@ void sceneKitchen(cairo_t* cr) {
         const double ux = 760 + i * 60;
         cairo_move_to(cr, ux, 200);
         cairo_line_to(cr, ux, 330);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_set_line_width(cr, 9);
         cairo_stroke_preserve(cr);
-        setColour(cr, palette::steel);
+        setColour(cr, palette::kSteel);
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
         ellipsePath(cr, ux, 350 - (i == 1) * 6, 18, i == 1 ? 30 : 22);
-        fillShaded(cr, palette::steel, 320, 380, 3);
+        fillShaded(cr, palette::kSteel, 320, 380, 3);
     }
     // Counter.
-    woodPlanks(cr, 0, 540, kW, 100, 34, palette::wood);
+    woodPlanks(cr, 0, 540, kW, 100, 34, palette::kWood);
     cairo_rectangle(cr, 0, 528, kW, 16);
-    fillShaded(cr, palette::cream, 528, 544, 3);
+    fillShaded(cr, palette::kCream, 528, 544, 3);
     PizzaLook look;
     look.topping = 1;
     drawPizza(cr, 150, 548, 66, look);
-    drawJuiceGlass(cr, 800, 520, 70, colours::orange, 0.85);
+    drawJuiceGlass(cr, 800, 520, 70, colours::kOrange, 0.85);
     drawFriesPack(cr, 880, 510, 90);
     drawKetchupBottle(cr, 60, 498, 70);
 }
@@ -155,7 +155,7 @@ void sceneStreet(cairo_t* cr) {
     drawCloud(cr, 660, 40, 220, 84, 9);
     // Skyline at both sides.
     house(cr, -20, 470, 150, 230, Rgb::hex(0xE7B58A), Rgb::hex(0xB9553D));
-    house(cr, 120, 470, 120, 170, Rgb::hex(0xF3D19A), palette::tomato);
+    house(cr, 120, 470, 120, 170, Rgb::hex(0xF3D19A), palette::kTomato);
     house(cr, 720, 470, 130, 200, Rgb::hex(0xF3D19A), Rgb::hex(0x8E4FB8));
     house(cr, 840, 470, 140, 250, Rgb::hex(0xE7B58A), Rgb::hex(0xB9553D));
     sidewalk(cr, 470, kW, 540);
@@ -174,7 +174,7 @@ void sceneStreet(cairo_t* cr) {
         cairo_arc(cr, wx, wy, 25, 0, 2 * M_PI);
         fillShaded(cr, Rgb::hex(0x33302E), wy - 25, wy + 25, 3);
         cairo_arc(cr, wx, wy, 10, 0, 2 * M_PI);
-        fillShaded(cr, palette::steel, wy - 10, wy + 10, 2.5);
+        fillShaded(cr, palette::kSteel, wy - 10, wy + 10, 2.5);
     }
     // Rear cowl, floorboard and front shield as one body.
     cairo_move_to(cr, sx - 104, wy - 6);
@@ -190,14 +190,14 @@ void sceneStreet(cairo_t* cr) {
     cairo_line_to(cr, sx - 30, wy - 12);
     cairo_curve_to(cr, sx - 36, wy - 40, sx - 88, wy - 40, sx - 92, wy - 6);
     cairo_close_path(cr);
-    fillShaded(cr, palette::tomato, wy - 118, wy, 3.5);
+    fillShaded(cr, palette::kTomato, wy - 118, wy, 3.5);
     gloss(cr, sx - 88, wy - 76, 60, 14, 0.5);
     // Seat, handlebar and headlamp.
     roundedRectPath(cr, sx - 92, wy - 90, 82, 18, 9);
     fillShaded(cr, Rgb::hex(0x4A3A34), wy - 90, wy - 72, 3);
     cairo_move_to(cr, sx + 48, wy - 128);
     cairo_line_to(cr, sx + 92, wy - 132);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, 9);
     cairo_stroke_preserve(cr);
     setColour(cr, Rgb::hex(0x4A3A34));
@@ -208,7 +208,7 @@ void sceneStreet(cairo_t* cr) {
     fillShaded(cr, Rgb::hex(0xFFF2B0), wy - 115, wy - 93, 3);
     // Pizza box on the rack behind the seat.
     roundedRectPath(cr, sx - 128, wy - 142, 82, 54, 6);
-    fillShaded(cr, palette::crust.shade(0.25), wy - 142, wy - 88, 3);
+    fillShaded(cr, palette::kCrust.shade(0.25), wy - 142, wy - 88, 3);
     cairo_move_to(cr, sx - 128, wy - 128);
     cairo_line_to(cr, sx - 46, wy - 128);
     strokeOutline(cr, 2.5);
@@ -220,7 +220,7 @@ void sceneStreet(cairo_t* cr) {
 
 // 4: a picnic tablecloth seen from above, with the order items round the edges.
 void sceneTablecloth(cairo_t* cr) {
-    checkerCloth(cr, 0, 0, kW, kH, 64, Rgb::hex(0xE8503C), palette::cream);
+    checkerCloth(cr, 0, 0, kW, kH, 64, Rgb::hex(0xE8503C), palette::kCream);
     vignette(cr, kW, kH, 0.25);
     PizzaLook look;
     look.topping = 5;
@@ -246,8 +246,8 @@ void sceneBalloons(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kW, kH);
     fillGradient(cr, 0, kH, Rgb::hex(0x62C2F0), Rgb::hex(0xDDF4FF));
     // A rainbow rising behind the hills.
-    const Rgb bands[6] = {palette::tomato, colours::orange, palette::cheese,
-                          palette::basil,  palette::sky,    colours::plum};
+    const Rgb bands[6] = {palette::kTomato, colours::kOrange, palette::kCheese,
+                          palette::kBasil,  palette::kSky,    colours::kPlum};
     for (int i = 0; i < 6; ++i) {
         cairo_arc(cr, kW / 2, 620, 420 - i * 16, M_PI, 2 * M_PI);
         setColour(cr, bands[i], 0.55);
@@ -256,10 +256,10 @@ void sceneBalloons(cairo_t* cr) {
     }
     drawCloud(cr, 40, 200, 200, 80, 1);
     drawCloud(cr, 700, 170, 240, 90, 2);
-    hill(cr, 540, 24, 0.4, kW, kH, colours::grass);
-    hill(cr, 590, 16, 2.0, kW, kH, colours::grassDark.shade(0.15));
-    roundTree(cr, 70, 600, 90, palette::basil);
-    roundTree(cr, 890, 590, 100, palette::basil);
+    hill(cr, 540, 24, 0.4, kW, kH, colours::kGrass);
+    hill(cr, 590, 16, 2.0, kW, kH, colours::kGrassDark.shade(0.15));
+    roundTree(cr, 70, 600, 90, palette::kBasil);
+    roundTree(cr, 890, 590, 100, palette::kBasil);
     const double balloons[][4] = {{120, 120, 62, 9}, {830, 90, 70, 8}, {250, 380, 44, 2},
                                   {720, 400, 50, 0}, {420, 60, 36, 4}, {610, 110, 30, 6}};
     for (const auto& b : balloons) {
@@ -332,7 +332,7 @@ void barFrame(Output& out) {
     cairo_set_source_rgba(cr, 0.15, 0.05, 0, 0.3);
     cairo_fill(cr);
     roundedRectPath(cr, 2, 2, kFrameW - 4, kFrameH - 7, (kFrameH - 7) / 2.0);
-    fillShaded(cr, palette::crust, 2, kFrameH - 5, 3.5);
+    fillShaded(cr, palette::kCrust, 2, kFrameH - 5, 3.5);
     gloss(cr, 20, 4, kFrameW - 40, 10, 0.5);
     // Trough the fill runs in: inset 10 on each side, centred on the picture's middle row.
     const double ty = kFrameH / 2.0 - (kFillH + 6) / 2.0;
@@ -389,8 +389,8 @@ void loadingFamily(Output& out) {
     background(out, 5, sceneBalloons);
     background(out, 6, sceneNight, false);
     barFrame(out);
-    const Rgb fills[6] = {palette::tomato, palette::cheese, palette::basil,
-                          palette::sky,    colours::orange, Rgb::hex(0xFF7FA8)};
+    const Rgb fills[6] = {palette::kTomato, palette::kCheese, palette::kBasil,
+                          palette::kSky,    colours::kOrange, Rgb::hex(0xFF7FA8)};
     for (int i = 0; i < 6; ++i)
         barFill(out, i + 1, fills[i]);
     caption(out);

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/Output.h"
-#include "families/screen_chef.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenChef.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 
@@ -17,7 +17,7 @@ namespace {
 
 // Where the character picture's eye children sit (its own coordinates, y up).
 constexpr double kEyeX = 693.5074, kEyeY = 303.51712;
-constexpr double kLidX = 693.5073, kLidY = 301.5204;
+constexpr double kLidY = 301.5204;  // the lids' x (693.5073) is the eyes'
 // The character picture is centred at (481.68707, 316.0065) on screen: its origin is
 // 1.69 units right of and 4.0 below the screen's.
 constexpr double kCharOffsetX = 481.68707 - kScreenW / 2.0, kCharOffsetY = 316.0065 - kScreenH / 2.0;
@@ -25,7 +25,7 @@ constexpr double kCharOffsetX = 481.68707 - kScreenW / 2.0, kCharOffsetY = 316.0
 void sky(Output& out, const std::string& path) {
     Image img(kScreenW, kScreenH);
     cairo_t* cr = img.cr();
-    verticalGradient(cr, 0, 0, kScreenW, kScreenH, colours::skyTop, colours::skyBottom);
+    verticalGradient(cr, 0, 0, kScreenW, kScreenH, colours::kSkyTop, colours::kSkyBottom);
     glow(cr, 760, 40, 380, Rgb(1, 0.98, 0.85), 0.45);
     out.png(path, img);
 }
@@ -44,7 +44,7 @@ void background(Output& out) {
     cairo_rectangle(cr, -10, 236, 150, 420);
     fillShaded(cr, Rgb::hex(0x8CC7C9), 236, 640, 3.5);
     cairo_rectangle(cr, -10, 226, 156, 18);
-    fillShaded(cr, palette::cream, 226, 244, 3);
+    fillShaded(cr, palette::kCream, 226, 244, 3);
     for (int i = 0; i < 2; ++i) {
         roundedRectPath(cr, 26, 280 + i * 130, 74, 84, 6);
         fillShaded(cr, Rgb::hex(0xFFE7A0), 280 + i * 130, 364 + i * 130, 3);
@@ -54,16 +54,16 @@ void background(Output& out) {
         cairo_line_to(cr, 100, 322 + i * 130);
         strokeOutline(cr, 2.5);
         roundedRectPath(cr, 20, 360 + i * 130, 86, 10, 3);
-        fillShaded(cr, palette::cream, 360 + i * 130, 370 + i * 130, 2.5);
+        fillShaded(cr, palette::kCream, 360 + i * 130, 370 + i * 130, 2.5);
     }
     cairo_rectangle(cr, 830, 160, 140, 500);
     fillShaded(cr, Rgb::hex(0xF3C86B), 160, 640, 3.5);
     cairo_rectangle(cr, 822, 150, 150, 18);
-    fillShaded(cr, palette::cream, 150, 168, 3);
+    fillShaded(cr, palette::kCream, 150, 168, 3);
     for (int i = 0; i < 2; ++i) {
         roundedRectPath(cr, 862, 210 + i * 130, 70, 84, 30);
         fillShaded(cr, Rgb::hex(0xBFE6F5), 210 + i * 130, 294 + i * 130, 3);
-        awning(cr, 856, 200 + i * 130, 82, 30, 4, palette::basil, palette::cream);
+        awning(cr, 856, 200 + i * 130, 82, 30, 4, palette::kBasil, palette::kCream);
     }
 
     // The pizzeria.
@@ -72,41 +72,41 @@ void background(Output& out) {
     strokeOutline(cr, 3.5);
     // Cornice with dentils.
     roundedRectPath(cr, 108, roof - 12, 744, 30, 6);
-    fillShaded(cr, palette::cream, roof - 12, roof + 18, 3.5);
+    fillShaded(cr, palette::kCream, roof - 12, roof + 18, 3.5);
     for (double x = 124; x < 840; x += 26) {
         cairo_rectangle(cr, x, roof + 20, 14, 10);
-        fillShaded(cr, palette::cream.shade(-0.08), roof + 20, roof + 30, 2);
+        fillShaded(cr, palette::kCream.shade(-0.08), roof + 20, roof + 30, 2);
     }
-    awning(cr, 138, roof + 72, 684, 70, 12, palette::tomato, palette::cream);
+    awning(cr, 138, roof + 72, 684, 70, 12, palette::kTomato, palette::kCream);
     // Shop window and the door (mostly behind the chef).
     shopWindow(cr, 166, roof + 170, 390, 185);
     roundedRectPath(cr, 612, roof + 160, 160, 298, 12);
-    fillShaded(cr, palette::wood, roof + 160, roof + 458, 3.5);
+    fillShaded(cr, palette::kWood, roof + 160, roof + 458, 3.5);
     roundedRectPath(cr, 632, roof + 184, 120, 120, 50);
     fillGradient(cr, roof + 184, roof + 304, Rgb::hex(0xFFE7A0), Rgb::hex(0xF2B45C), true);
     strokeOutline(cr, 3);
     // Window box of flowers under the shop window.
     roundedRectPath(cr, 156, roof + 362, 410, 26, 8);
-    fillShaded(cr, palette::wood.shade(-0.1), roof + 362, roof + 388, 3);
+    fillShaded(cr, palette::kWood.shade(-0.1), roof + 362, roof + 388, 3);
     for (int i = 0; i < 9; ++i) {
         const double fx = 180 + i * 46;
         drawBasilLeaf(cr, fx - 8, roof + 356, 22, -0.9);
         drawBasilLeaf(cr, fx + 8, roof + 356, 22, 0.9);
         starPath(cr, fx, roof + 348, 10, 5, 5, i * 0.3);
-        fillOutlined(cr, i % 2 ? palette::cheese : Rgb::hex(0xFF7FA0), 2);
+        fillOutlined(cr, i % 2 ? palette::kCheese : Rgb::hex(0xFF7FA0), 2);
         cairo_arc(cr, fx, roof + 348, 3.5, 0, 2 * M_PI);
-        fillOutlined(cr, colours::orange, 1.5);
+        fillOutlined(cr, colours::kOrange, 1.5);
     }
     // A calm disc behind the spinning play button (centred at (300.35, 247.61) on
     // screen, ring 78 units in radius), so that it does not turn over the busy window.
     {
         const double px = 300.35, py = flipY(kScreenH, 247.61), pr = 90;
         cairo_arc(cr, px, py + 5, pr + 2, 0, 2 * M_PI);
-        setColour(cr, palette::shadow, 0.22);
+        setColour(cr, palette::kShadow, 0.22);
         cairo_fill(cr);
         cairo_arc(cr, px, py, pr, 0, 2 * M_PI);
         cairo_pattern_t* g = cairo_pattern_create_radial(px, py - 20, 10, px, py, pr);
-        const Rgb in = palette::cream.shade(0.5), edge = Rgb::hex(0xFFE3A6);
+        const Rgb in = palette::kCream.shade(0.5), edge = Rgb::hex(0xFFE3A6);
         cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
         cairo_pattern_add_color_stop_rgb(g, 1, edge.r, edge.g, edge.b);
         cairo_set_source(cr, g);
@@ -146,8 +146,8 @@ void character(Output& out) {
     cairo_rotate(cr, 0.35);
     drawSlice(cr, 0, 0, 52, 62, 9);
     cairo_restore(cr);
-    ribbon(cr, tx + 4, ty + 84, 300, 42, palette::tomato);
-    captionText(cr, "Pizza Counter", Font::Button, 24, tx + 4, ty + 82, palette::white, 2.0);
+    ribbon(cr, tx + 4, ty + 84, 300, 42, palette::kTomato);
+    captionText(cr, "Pizza Counter", Font::Button, 24, tx + 4, ty + 82, palette::kWhite, 2.0);
     for (int i = 0; i < 4; ++i)
         sparkle(cr, tx - 190 + i * 128, ty - 58 + (i % 2) * 96, 9 + (i % 2) * 4, 0.95);
     out.png("main scene/character/character.png", img);
@@ -209,7 +209,7 @@ void playButton(Output& out) {
     // A sauce-red face edged with a cream line, bright against the gold ring behind.
     cairo_arc(cr, cx, cy, rOut, 0, 2 * M_PI);
     cairo_pattern_t* face = cairo_pattern_create_radial(cx, cy, 6, cx, cy, rOut);
-    const Rgb faceIn = palette::tomato.shade(0.25), faceOut = palette::tomato.shade(-0.2);
+    const Rgb faceIn = palette::kTomato.shade(0.25), faceOut = palette::kTomato.shade(-0.2);
     cairo_pattern_add_color_stop_rgb(face, 0, faceIn.r, faceIn.g, faceIn.b);
     cairo_pattern_add_color_stop_rgb(face, 1, faceOut.r, faceOut.g, faceOut.b);
     cairo_set_source(cr, face);
@@ -217,17 +217,17 @@ void playButton(Output& out) {
     cairo_pattern_destroy(face);
     strokeOutline(cr, 3);
     cairo_arc(cr, cx, cy, rOut - 5, 0, 2 * M_PI);
-    setColour(cr, palette::cream, 0.9);
+    setColour(cr, palette::kCream, 0.9);
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
     // The slice: centroid on the centre so it turns in place; a white sticker edge keeps
     // its outline clear against the red.
     const double tr = 33, round = 6.5;
     playTrianglePath(cr, cx, cy, tr + 3.5, round + 1.5);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_fill(cr);
     playTrianglePath(cr, cx, cy, tr + 1.5, round + 1);
-    setColour(cr, palette::cream.shade(0.5));
+    setColour(cr, palette::kCream.shade(0.5));
     cairo_fill(cr);
     playTrianglePath(cr, cx, cy, tr - 1.5, round);
     cairo_path_t* slice = cairo_copy_path(cr);
@@ -238,10 +238,10 @@ void playButton(Output& out) {
     // Crust along the flat back edge, pepperoni on the cheese.
     const double backX = cx - (tr - 1.5) / 2;
     cairo_rectangle(cr, backX - 4, cy - tr, 9.5, 2 * tr);
-    fillGradient(cr, cy - tr, cy + tr, palette::crust.shade(0.2), palette::crust.shade(-0.15));
+    fillGradient(cr, cy - tr, cy + tr, palette::kCrust.shade(0.2), palette::kCrust.shade(-0.15));
     cairo_move_to(cr, backX + 5.5, cy - tr);
     cairo_line_to(cr, backX + 5.5, cy + tr);
-    setColour(cr, palette::outline, 0.8);
+    setColour(cr, palette::kOutline, 0.8);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
     const double dots[3][3] = {{cx + 1, cy - 9, 5.6}, {cx + 1, cy + 9, 5.6}, {cx + 14.5, cy, 4.5}};
@@ -249,7 +249,7 @@ void playButton(Output& out) {
         cairo_arc(cr, d[0], d[1], d[2], 0, 2 * M_PI);
         fillOutlined(cr, Rgb::hex(0xD8362A), 1.4);
         cairo_arc(cr, d[0] - d[2] * 0.3, d[1] - d[2] * 0.3, d[2] * 0.3, 0, 2 * M_PI);
-        setColour(cr, palette::white, 0.45);
+        setColour(cr, palette::kWhite, 0.45);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -278,13 +278,13 @@ void ring(Output& out) {
     cairo_arc(cr, c, c, 60, 0, 2 * M_PI);
     cairo_new_sub_path(cr);
     cairo_arc(cr, c, c, 47, 0, 2 * M_PI);
-    fillShaded(cr, colours::gold, c - 60, c + 60, 3);
+    fillShaded(cr, colours::kGold, c - 60, c + 60, 3);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (int i = 0; i < 16; ++i) {
         const double a = i * M_PI / 8;
         const double bx = c + 53.5 * std::cos(a), by = c + 53.5 * std::sin(a);
         cairo_arc(cr, bx, by, 4.2, 0, 2 * M_PI);
-        setColour(cr, i % 2 ? palette::white : palette::tomato);
+        setColour(cr, i % 2 ? palette::kWhite : palette::kTomato);
         cairo_fill_preserve(cr);
         strokeOutline(cr, 1.5);
     }
@@ -299,14 +299,14 @@ void textButton(Output& out, const std::string& path, const std::string& text, R
     pillButton(cr, 1, 1, 110, 50, base);
     double tx = 56;
     if (star) {
-        drawStar(cr, 21, 23, 11, palette::cheese, 0, 2.2);
+        drawStar(cr, 21, 23, 11, palette::kCheese, 0, 2.2);
         tx = 66;
     }
     const double maxW = star ? 64 : 92;
     double size = 20;
     while (size > 12 && measureText(text, Font::Button, size).width > maxW)
         size -= 0.5;
-    captionText(cr, text, Font::Button, size, tx, 23, palette::white, 2.2);
+    captionText(cr, text, Font::Button, size, tx, 23, palette::kWhite, 2.2);
     out.png(path, img);
 }
 
@@ -319,8 +319,8 @@ void mainMenuFamily(Output& out) {
     character(out);
     playButton(out);
     ring(out);
-    textButton(out, "main scene/More-Games.png", "More Games", palette::basil, false);
-    textButton(out, "main scene/Rate-Us.png", "Rate Us", colours::orange, true);
+    textButton(out, "main scene/More-Games.png", "More Games", palette::kBasil, false);
+    textButton(out, "main scene/Rate-Us.png", "Rate Us", colours::kOrange, true);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_stars.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenStars.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 
@@ -36,10 +36,10 @@ void background(Output& out) {
     bunting(cr, -10, 16, 330, 6, 30, 7);
     bunting(cr, 630, 6, kW + 10, 16, 30, 7);
     // Counter along the bottom with a tablecloth edge.
-    woodPlanks(cr, 0, 540, kW, 100, 33, palette::wood);
+    woodPlanks(cr, 0, 540, kW, 100, 33, palette::kWood);
     cairo_rectangle(cr, 0, 530, kW, 14);
-    fillShaded(cr, palette::cream, 530, 544, 3);
-    checkerCloth(cr, 0, 500, kW, 34, 17, palette::tomato, palette::cream);
+    fillShaded(cr, palette::kCream, 530, 544, 3);
+    checkerCloth(cr, 0, 500, kW, 34, 17, palette::kTomato, palette::kCream);
     cairo_move_to(cr, 0, 534);
     cairo_line_to(cr, kW, 534);
     strokeOutline(cr, 3);
@@ -53,7 +53,7 @@ void background(Output& out) {
     drawPizza(cr, 0, 0, 76, look);
     cairo_restore(cr);
     drawKetchupBottle(cr, 210, 480, 80);
-    drawJuiceGlass(cr, 760, 490, 76, colours::orange, 0.85);
+    drawJuiceGlass(cr, 760, 490, 76, colours::kOrange, 0.85);
     drawFriesPack(cr, 842, 470, 108);
     drawTomato(cr, 910, 520, 18);
     drawBasilLeaf(cr, 40, 536, 30, 0.3);
@@ -90,7 +90,7 @@ void laurelSprig(cairo_t* cr, double cx, double cy, double radius, double a0, do
             cairo_translate(cr, px, py);
             cairo_rotate(cr, a + side * 0.9 + (a1 > a0 ? M_PI / 2 : -M_PI / 2));
             ellipsePath(cr, 0, -11, 5.5, 11);
-            fillShaded(cr, side < 0 ? palette::basil : palette::basil.shade(-0.12), -22, 0, 2.2);
+            fillShaded(cr, side < 0 ? palette::kBasil : palette::kBasil.shade(-0.12), -22, 0, 2.2);
             cairo_restore(cr);
         }
     }
@@ -119,26 +119,26 @@ void chefHatOrnament(cairo_t* cr, double cx, double cy) {
         cairo_rectangle(cr, cx - 29, cy - 8, 58, 30);
     };
     crown();
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
     crown();
-    fillGradient(cr, cy - 48, cy + 22, palette::white, palette::cream.shade(-0.1));
+    fillGradient(cr, cy - 48, cy + 22, palette::kWhite, palette::kCream.shade(-0.1));
     // Soft folds where the puffs meet.
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, cx + side * 10, cy + 18);
         cairo_curve_to(cr, cx + side * 9, cy + 6, cx + side * 10, cy - 2, cx + side * 15, cy - 10);
-        setColour(cr, palette::outline, 0.35);
+        setColour(cr, palette::kOutline, 0.35);
         cairo_set_line_width(cr, 2.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }
     // Band.
     roundedRectPath(cr, cx - 33, cy + 18, 66, 22, 6);
-    fillShaded(cr, palette::cream, cy + 18, cy + 40, 3);
+    fillShaded(cr, palette::kCream, cy + 18, cy + 40, 3);
     cairo_move_to(cr, cx - 30, cy + 29);
     cairo_line_to(cr, cx + 30, cy + 29);
-    setColour(cr, palette::tomato, 0.9);
+    setColour(cr, palette::kTomato, 0.9);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     gloss(cr, cx - 22, cy - 44, 24, 16, 0.5);
@@ -175,7 +175,7 @@ void gameOver(Output& out) {
     style.shadowDrop = 7;
     titleText(cr, "Time's Up!", Font::Title, 96, kW / 2, kTitleRow + 8, style);
     ribbon(cr, kW / 2, kGameOverRibbonRow, 280, 46, Rgb::hex(0x8E4FB8));
-    captionText(cr, "Game Over", Font::Button, 26, kW / 2, kGameOverRibbonRow - 2, palette::white, 2.5);
+    captionText(cr, "Game Over", Font::Button, 26, kW / 2, kGameOverRibbonRow - 2, palette::kWhite, 2.5);
     out.png("LastScene/gameover.png", img);
 }
 
@@ -221,8 +221,8 @@ void newBest(Output& out) {
     cairo_t* cr = img.cr();
     cairo_translate(cr, 88, 36);
     cairo_rotate(cr, -0.14);
-    pillButton(cr, -72, -21, 144, 42, palette::tomato);
-    captionText(cr, "New best!", Font::Button, 23, 0, -1, palette::white, 2.5);
+    pillButton(cr, -72, -21, 144, 42, palette::kTomato);
+    captionText(cr, "New best!", Font::Button, 23, 0, -1, palette::kWhite, 2.5);
     sparkle(cr, -70, -20, 9);
     sparkle(cr, 72, 16, 7);
     out.png("LastScene/newBest.png", img);
@@ -234,7 +234,7 @@ void bestTag(Output& out) {
     Image img(176, 48);
     cairo_t* cr = img.cr();
     iconPlaque(cr, 2, 2, 172, 44, 0);
-    captionText(cr, "Best", Font::Button, 21, 40, 22, palette::outline);
+    captionText(cr, "Best", Font::Button, 21, 40, 22, palette::kOutline);
     out.png("LastScene/best.png", img);
 }
 
@@ -269,8 +269,8 @@ void resultFamily(Output& out) {
     newBest(out);
     bestTag(out);
     plaques(out);
-    button(out, "replay", colours::orange, replayGlyph);
-    button(out, "next", palette::basil, nextGlyph);
+    button(out, "replay", colours::kOrange, replayGlyph);
+    button(out, "next", palette::kBasil, nextGlyph);
     button(out, "home", Rgb::hex(0x3E9BDB), houseGlyph);
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/Output.h"
-#include "families/screen_chef.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_stars.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenChef.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenStars.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 
@@ -44,8 +44,9 @@ struct WindowTheme {
     Rgb frame;
     Rgb button;
 };
-constexpr WindowTheme kThemes[3] = {
-    {palette::tomato, palette::cheese}, {palette::basil, colours::orange}, {Rgb::hex(0x3E9BDB), Rgb::hex(0xFF7FA8)}};
+constexpr WindowTheme kThemes[3] = {{palette::kTomato, palette::kCheese},
+                                    {palette::kBasil, colours::kOrange},
+                                    {Rgb::hex(0x3E9BDB), Rgb::hex(0xFF7FA8)}};
 
 void sky(Output& out) {
     Image img(kScreenW, kScreenH);
@@ -60,21 +61,21 @@ void background(Output& out) {
     cairo_t* cr = img.cr();
     // Far hills with a little village, nearer hills, then a flowery meadow.
     hill(cr, 330, 22, 0.6, kScreenW, kScreenH, Rgb::hex(0x9AD67A));
-    house(cr, 36, 336, 64, 84, palette::cream, palette::tomato);
+    house(cr, 36, 336, 64, 84, palette::kCream, palette::kTomato);
     house(cr, 860, 326, 70, 90, Rgb::hex(0xF3C86B), Rgb::hex(0xB9553D));
     roundTree(cr, 140, 350, 80, Rgb::hex(0x5DB94C));
     roundTree(cr, 930, 345, 70, Rgb::hex(0x5DB94C));
-    hill(cr, 420, 28, 2.2, kScreenW, kScreenH, colours::grass);
-    roundTree(cr, 880, 470, 110, palette::basil);
-    roundTree(cr, 40, 480, 96, palette::basil);
-    hill(cr, 540, 16, 4.0, kScreenW, kScreenH, colours::grass.shade(-0.08));
+    hill(cr, 420, 28, 2.2, kScreenW, kScreenH, colours::kGrass);
+    roundTree(cr, 880, 470, 110, palette::kBasil);
+    roundTree(cr, 40, 480, 96, palette::kBasil);
+    hill(cr, 540, 16, 4.0, kScreenW, kScreenH, colours::kGrass.shade(-0.08));
     // Meadow flowers.
     for (int i = 0; i < 26; ++i) {
         const double fx = 18 + i * 37.3, fy = 580 + 26 * std::sin(i * 1.7);
         starPath(cr, fx, fy, 8, 4, 5, i * 0.5);
-        fillOutlined(cr, i % 3 == 0 ? palette::cheese : (i % 3 == 1 ? palette::white : Rgb::hex(0xFF8FB0)), 1.8);
+        fillOutlined(cr, i % 3 == 0 ? palette::kCheese : (i % 3 == 1 ? palette::kWhite : Rgb::hex(0xFF8FB0)), 1.8);
         cairo_arc(cr, fx, fy, 2.5, 0, 2 * M_PI);
-        setColour(cr, colours::orange);
+        setColour(cr, colours::kOrange);
         cairo_fill(cr);
     }
     out.png("selection/bg/bg.png", img);
@@ -92,7 +93,7 @@ void arrow(Output& out, const std::string& path, bool pressed) {
     Image img(76, 76);
     cairo_t* cr = img.cr();
     const double c = 38, r = pressed ? 31 : 33;
-    const Rgb base = pressed ? colours::orange.shade(-0.18) : colours::orange;
+    const Rgb base = pressed ? colours::kOrange.shade(-0.18) : colours::kOrange;
     glow(cr, c, c, 38, Rgb(0.3, 0.1, 0), 0.35);
     cairo_arc(cr, c, c, r, 0, 2 * M_PI);
     fillOutlined(cr, base.shade(-0.35), 3);
@@ -148,7 +149,7 @@ void windowPicture(Output& out, int index) {
     roundedRectPath(cr, ix, iy, iw, ih, 24);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    fillGradient(cr, iy, iy + ih, palette::cream.shade(0.3), palette::cream.shade(-0.04), true);
+    fillGradient(cr, iy, iy + ih, palette::kCream.shade(0.3), palette::kCream.shade(-0.04), true);
     cairo_new_path(cr);
     for (double y = iy; y < iy + ih; y += 28)
         for (double x = ix; x < ix + iw; x += 28)
@@ -175,13 +176,13 @@ void windowPicture(Output& out, int index) {
                                 {kWindowW - m - 24, kWindowH - m - 26}};
     for (const auto& s : studs) {
         cairo_arc(cr, s[0], s[1], 7, 0, 2 * M_PI);
-        fillShaded(cr, colours::gold, s[1] - 7, s[1] + 7, 2.5);
+        fillShaded(cr, colours::kGold, s[1] - 7, s[1] + 7, 2.5);
     }
     // Empty sockets: where a locked level's button is hidden the socket shows a padlock.
     for (int s = 0; s < 15; ++s) {
         const double sx = kSlots[static_cast<size_t>(s)][0], sy = slotRow(s);
         cairo_arc(cr, sx, sy, 41, 0, 2 * M_PI);
-        fillGradient(cr, sy - 41, sy + 41, palette::cream.shade(-0.22), palette::cream.shade(-0.08), true);
+        fillGradient(cr, sy - 41, sy + 41, palette::kCream.shade(-0.22), palette::kCream.shade(-0.08), true);
         strokeOutline(cr, 3);
         cairo_save(cr);
         cairo_arc(cr, sx, sy, 41, 0, 2 * M_PI);
@@ -195,7 +196,7 @@ void windowPicture(Output& out, int index) {
         cairo_set_line_width(cr, 8);
         cairo_stroke(cr);
         cairo_restore(cr);
-        padlockGlyph(cr, sx, sy - 2, 22, palette::steel.shade(-0.05), 0.75);
+        padlockGlyph(cr, sx, sy - 2, 22, palette::kSteel.shade(-0.05), 0.75);
     }
     // Page plaque along the bottom edge.
     const int first = index * 15 + 1;
@@ -203,7 +204,7 @@ void windowPicture(Output& out, int index) {
     const double py = kWindowH - m - 8 - 6;
     roundedRectPath(cr, kWindowW / 2.0 - 92, py - 18, 184, 32, 16);
     fillShaded(cr, theme.frame.shade(-0.2), py - 18, py + 14, 3);
-    captionText(cr, label, Font::Button, 19, kWindowW / 2.0 - 2, py - 2, palette::white, 2);
+    captionText(cr, label, Font::Button, 19, kWindowW / 2.0 - 2, py - 2, palette::kWhite, 2);
     out.png("selection/window" + std::to_string(index + 1) + ".png", img);
 }
 
@@ -213,20 +214,20 @@ void levelButton(Output& out, int level) {
     cairo_t* cr = img.cr();
     const double c = kButtonSize / 2.0, cy = c - 2, r = 42;
     // A pizza-crust rim around a glossy coloured face.
-    roundButton(cr, c, cy, r, palette::crust);
+    roundButton(cr, c, cy, r, palette::kCrust);
     cairo_arc(cr, c, cy, r * 0.78, 0, 2 * M_PI);
     fillShaded(cr, theme.button, cy - r * 0.78, cy + r * 0.78, 3);
     // Tiny toasted flecks on the crust.
     for (int i = 0; i < 10; ++i) {
         const double a = i * 0.63 + level * 0.37;
         ellipsePath(cr, c + r * 0.89 * std::cos(a), cy + r * 0.89 * std::sin(a), 2.2, 1.5);
-        setColour(cr, palette::crust.shade(-0.35), 0.7);
+        setColour(cr, palette::kCrust.shade(-0.35), 0.7);
         cairo_fill(cr);
     }
     gloss(cr, c - r * 0.5, cy - r * 0.7, r, r * 0.5, 0.55);
     const std::string text = std::to_string(level);
     const double size = level < 10 ? 46 : 40;
-    captionText(cr, text, Font::Button, size, c, cy + 1, palette::white, 3.2);
+    captionText(cr, text, Font::Button, size, c, cy + 1, palette::kWhite, 3.2);
     out.png("selection/" + std::to_string(level) + ".png", img);
 }
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/Output.h"
-#include "families/customer_draw.h"
-#include "families/food_pizza.h"
-#include "families/food_toppings.h"
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
-#include "families/screen_town.h"
-#include "families/ui_glyphs.h"
+#include "families/CustomerDraw.h"
+#include "families/FoodPizzaDraw.h"
+#include "families/FoodToppings.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
+#include "families/ScreenTown.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 
@@ -32,7 +32,7 @@ void wall(cairo_t* cr) {
     fillGradient(cr, 0, kH, Rgb::hex(0xFFF1CF), Rgb::hex(0xFFD98A));
     // Diamond tiles, very faint.
     cairo_save(cr);
-    setColour(cr, palette::white, 0.35);
+    setColour(cr, palette::kWhite, 0.35);
     cairo_set_line_width(cr, 2);
     for (double d = -kH; d < kW + kH; d += 48) {
         cairo_move_to(cr, d, 0);
@@ -46,21 +46,21 @@ void wall(cairo_t* cr) {
 }
 
 void header(cairo_t* cr, int page, const std::string& headline) {
-    ribbon(cr, kW / 2, 58, 600, 66, palette::tomato);
+    ribbon(cr, kW / 2, 58, 600, 66, palette::kTomato);
     TitleStyle style;
-    style.top = palette::white;
-    style.bottom = palette::cream.shade(-0.05);
+    style.top = palette::kWhite;
+    style.bottom = palette::kCream.shade(-0.05);
     style.outlineWidth = 4;
     style.shadowDrop = 3;
     style.glossAlpha = 0.0;
     titleTextFit(cr, headline, Font::Title, 46, kW / 2, 52, 540, style);
     // Step badge pinned to the ribbon's left end.
-    numberBadge(cr, kW / 2 - 318, 52, 30, page, palette::basil);
+    numberBadge(cr, kW / 2 - 318, 52, 30, page, palette::kBasil);
 }
 
 // The illustration card: kitchen wall tiles above a wooden counter, clipped to the card.
 void beginCard(cairo_t* cr) {
-    card(cr, kCardX, kCardY, kCardW, kCardH, 26, palette::cream);
+    card(cr, kCardX, kCardY, kCardW, kCardH, 26, palette::kCream);
     cairo_save(cr);
     roundedRectPath(cr, kCardX + 10, kCardY + 10, kCardW - 20, kCardH - 20, 18);
     cairo_clip(cr);
@@ -77,9 +77,9 @@ void beginCard(cairo_t* cr) {
         }
     }
     cairo_stroke(cr);
-    woodPlanks(cr, 0, kCounterTop + 12, kW, kH, 30, palette::wood);
+    woodPlanks(cr, 0, kCounterTop + 12, kW, kH, 30, palette::kWood);
     cairo_rectangle(cr, 0, kCounterTop, kW, 14);
-    fillShaded(cr, palette::cream, kCounterTop, kCounterTop + 14, 3);
+    fillShaded(cr, palette::kCream, kCounterTop, kCounterTop + 14, 3);
 }
 
 void endCard(cairo_t* cr) {
@@ -116,7 +116,7 @@ void pageDots(cairo_t* cr, int page) {
     for (int i = 1; i <= 6; ++i) {
         const double x = kCaptionX + (i - 3.5) * 26, y = 614;
         cairo_arc(cr, x, y, i == page ? 8 : 6, 0, 2 * M_PI);
-        fillShaded(cr, i == page ? palette::tomato : palette::cream.shade(-0.15), y - 8, y + 8, 2.2);
+        fillShaded(cr, i == page ? palette::kTomato : palette::kCream.shade(-0.15), y - 8, y + 8, 2.2);
     }
 }
 
@@ -124,15 +124,15 @@ void pageDots(cairo_t* cr, int page) {
 void timeTag(cairo_t* cr, double cx, double cy, const std::string& text) {
     drawClock(cr, cx - 34, cy, 20);
     roundedRectPath(cr, cx - 10, cy - 18, 62, 36, 18);
-    fillShaded(cr, palette::white, cy - 18, cy + 18, 2.5);
-    captionText(cr, text, Font::Button, 22, cx + 21, cy, palette::tomato);
+    fillShaded(cr, palette::kWhite, cy - 18, cy + 18, 2.5);
+    captionText(cr, text, Font::Button, 22, cx + 21, cy, palette::kTomato);
 }
 
 // One of the kitchen's own customers standing behind the counter, its head about as big
 // as the ones on the tutorial's bubbles expect (head radius 42, eyes at y 309). Only what
 // rises above the counter is drawn.
 void customerAtCounter(cairo_t* cr, double x, int character) {
-    const customer::Placement& p = customer::placements[character - 1];
+    const customer::Placement& p = customer::kPlacements[character - 1];
     const customer::Look& look = customer::looks[character - 1];
     const customer::Face f = customer::faceFor(p, look);
     const double scale = 42.0 / look.headR;
@@ -193,7 +193,7 @@ void page1(Image& img) {
     customerAtCounter(cr, 480, 1);
     customerAtCounter(cr, 760, 9);
     cairo_rectangle(cr, 0, kCounterTop, kW, 14);
-    fillShaded(cr, palette::cream, kCounterTop, kCounterTop + 14, 3);
+    fillShaded(cr, palette::kCream, kCounterTop, kCounterTop + 14, 3);
     drawBubble(cr, 226, 140, 110, 96, 218, 252);
     kitchenPizza(cr, 281, 188, 34, Stage::Baked, 8, false, true);
     drawBubble(cr, 504, 140, 160, 96, 498, 252);
@@ -234,17 +234,17 @@ void page2(Image& img) {
     cairo_set_line_width(cr, 28);
     cairo_stroke(cr);
     cairo_pattern_destroy(ketchup);
-    dashedArrow(cr, 236, 206, 362, 240, -40, palette::white);
+    dashedArrow(cr, 236, 206, 362, 240, -40, palette::kWhite);
     // 2: the ketchup brush comes from the bottle and is dragged onto the base.
     drawKetchupBottle(cr, 810, 330, 130);
     drawBrush(cr, 808, 276, 70, 0.25);
-    dashedArrow(cr, 770, 214, 600, 222, 50, palette::white);
+    dashedArrow(cr, 770, 214, 600, 222, 50, palette::kWhite);
     drawBrush(cr, 428, 350, 124, 0.5);
     endCard(cr);
     drawHand(cr, 128, 226, 56, 0.55);
     drawHand(cr, 496, 262, 56, -0.5);
-    numberBadge(cr, 84, 150, 24, 1, colours::orange);
-    numberBadge(cr, 876, 150, 24, 2, colours::orange);
+    numberBadge(cr, 84, 150, 24, 1, colours::kOrange);
+    numberBadge(cr, 876, 150, 24, 2, colours::kOrange);
     caption(cr, {"1  Tap a bread button: a base lands on a plate.", "2  Drag the ketchup brush onto the base."});
     pageDots(cr, 2);
 }
@@ -257,18 +257,18 @@ void page3(Image& img) {
     drawCheeseBowl(cr, 150, 340, 150);
     drawPlate(cr, 460, 300, 104, 96);
     kitchenPizza(cr, 460, 296, 84, Stage::Topped, 8);
-    dashedArrow(cr, 196, 262, 380, 262, -50, palette::white);
+    dashedArrow(cr, 196, 262, 380, 262, -50, palette::kWhite);
     // The topping tray: a choice of bowls; a mushroom is being dragged over.
     toppingBowl(cr, 700, 300, 100, 8);
     toppingBowl(cr, 830, 300, 100, 9);
     toppingBowl(cr, 700, 386, 94, 0);
     toppingBowl(cr, 830, 386, 94, 2);
-    dashedArrow(cr, 690, 236, 548, 250, 50, palette::white);
+    dashedArrow(cr, 690, 236, 548, 250, 50, palette::kWhite);
     food::drawToppingPiece(cr, 8, 604, 228, 42, 0.3, 1, 0.0);
     endCard(cr);
     drawHand(cr, 610, 240, 58, -0.2);
-    numberBadge(cr, 84, 150, 24, 1, colours::orange);
-    numberBadge(cr, 876, 150, 24, 2, colours::orange);
+    numberBadge(cr, 84, 150, 24, 1, colours::kOrange);
+    numberBadge(cr, 876, 150, 24, 2, colours::kOrange);
     caption(cr, {"1  Drag the cheese onto the base.", "2  Then drag a topping onto it."});
     pageDots(cr, 3);
 }
@@ -280,9 +280,9 @@ void page4(Image& img) {
     beginCard(cr);
     drawPlate(cr, 170, 322, 92, 86);
     kitchenPizza(cr, 170, 318, 72, Stage::Topped, 8);
-    dashedArrow(cr, 236, 250, 384, 262, -44, palette::white);
+    dashedArrow(cr, 236, 250, 384, 262, -44, palette::kWhite);
     drawOven(cr, 480, kFloor - 132, 160, 264, true, false);
-    dashedArrow(cr, 580, 262, 720, 250, -44, palette::white);
+    dashedArrow(cr, 580, 262, 720, 250, -44, palette::kWhite);
     drawPlate(cr, 800, 322, 92, 86);
     kitchenPizza(cr, 800, 318, 72, Stage::Baked, 8);
     for (int i = 0; i < 3; ++i) {
@@ -296,8 +296,8 @@ void page4(Image& img) {
     endCard(cr);
     timeTag(cr, 618, 174, "3 s");
     drawHand(cr, 812, 330, 62, 0.25);
-    numberBadge(cr, 84, 150, 24, 1, colours::orange);
-    numberBadge(cr, 876, 150, 24, 2, colours::orange);
+    numberBadge(cr, 84, 150, 24, 1, colours::kOrange);
+    numberBadge(cr, 876, 150, 24, 2, colours::kOrange);
     caption(cr, {"1  Drag the raw pizza into the oven. It bakes in 3 seconds.", "2  Then pick it up!"});
     pageDots(cr, 4);
 }
@@ -317,7 +317,7 @@ void page5(Image& img) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_move_to(cr, 488, 150);
     cairo_line_to(cr, 488, 380);
-    setColour(cr, palette::outline, 0.3);
+    setColour(cr, palette::kOutline, 0.3);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -332,8 +332,8 @@ void page5(Image& img) {
     drawHand(cr, mx - mw * 0.31, my - mh / 2 + mh * 0.41, 46, 0.5);
     timeTag(cr, 232, 166, "1.5 s");
     timeTag(cr, 846, 196, "3.4 s");
-    numberBadge(cr, 84, 150, 24, 1, colours::orange);
-    numberBadge(cr, 528, 150, 24, 2, colours::orange);
+    numberBadge(cr, 84, 150, 24, 1, colours::kOrange);
+    numberBadge(cr, 528, 150, 24, 2, colours::kOrange);
     caption(cr, {"1  Press the grill to cook fries.", "2  Press a juice button to fill a glass."});
     pageDots(cr, 5);
 }
@@ -345,7 +345,7 @@ void page6(Image& img) {
     beginCard(cr);
     customerAtCounter(cr, 790, 6);
     cairo_rectangle(cr, 0, kCounterTop, kW, 14);
-    fillShaded(cr, palette::cream, kCounterTop, kCounterTop + 14, 3);
+    fillShaded(cr, palette::kCream, kCounterTop, kCounterTop + 14, 3);
     // Ready items: the pizza is carried from the oven to the customer's order bubble.
     drawOven(cr, 140, kFloor - 100, 116, 200, false, false);
     drawFriesPack(cr, 270, kFloor - 50, 100);
@@ -353,7 +353,7 @@ void page6(Image& img) {
     // Coins fly from a completed order.
     drawCoin(cr, 520, 330, 17);
     drawCoin(cr, 552, 356, 14);
-    captionText(cr, "+45", Font::Button, 30, 520, 372, palette::cheese, 2.5);
+    captionText(cr, "+45", Font::Button, 30, 520, 372, palette::kCheese, 2.5);
     // The order bubble, grown and glowing while the item is held over it: the bubble,
     // not the customer, is where a delivery lands.
     const double bx = 716, by = 136, bw = 176, bh = 112;
@@ -368,7 +368,7 @@ void page6(Image& img) {
     cairo_set_dash(cr, nullptr, 0, 0);
     kitchenPizza(cr, 772, 190, 32, Stage::Baked, 9, false, true);
     drawFriesPack(cr, 850, 198, 70);
-    dashedArrow(cr, 200, 262, 604, 222, -40, palette::white);
+    dashedArrow(cr, 200, 262, 604, 222, -40, palette::kWhite);
     kitchenPizza(cr, 672, 206, 46, Stage::Baked, 9);
     endCard(cr);
     drawHand(cr, 684, 222, 60, -0.4);
@@ -376,10 +376,10 @@ void page6(Image& img) {
     roundedRectPath(cr, 108, 134, 330, 44, 22);
     fillShaded(cr, Rgb::hex(0x5A3A26), 134, 178, 3);
     roundedRectPath(cr, 150, 148, 150, 16, 8);
-    fillGradient(cr, 148, 164, Rgb::hex(0xFF8A5C), palette::tomato, true);
+    fillGradient(cr, 148, 164, Rgb::hex(0xFF8A5C), palette::kTomato, true);
     strokeOutline(cr, 2);
     drawClock(cr, 136, 156, 20);
-    captionText(cr, "3 / 5", Font::Button, 22, 382, 156, palette::white, 2);
+    captionText(cr, "3 / 5", Font::Button, 22, 382, 156, palette::kWhite, 2);
     caption(cr,
             {"Drag each item onto the customer's order bubble.", "Serve enough customers before the time runs out!"});
     pageDots(cr, 6);
@@ -388,17 +388,17 @@ void page6(Image& img) {
 void skipButton(Output& out) {
     Image img(132, 58);
     cairo_t* cr = img.cr();
-    pillButton(cr, 1, 1, 130, 56, palette::tomato);
-    captionText(cr, "Skip", Font::Button, 26, 52, 26, palette::white, 2.4);
+    pillButton(cr, 1, 1, 130, 56, palette::kTomato);
+    captionText(cr, "Skip", Font::Button, 26, 52, 26, palette::kWhite, 2.4);
     for (int i = 0; i < 2; ++i) {
         const double x = 90 + i * 13;
         cairo_move_to(cr, x, 16);
         cairo_line_to(cr, x + 10, 26);
         cairo_line_to(cr, x, 36);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_set_line_width(cr, 9);
         cairo_stroke_preserve(cr);
-        setColour(cr, palette::white);
+        setColour(cr, palette::kWhite);
         cairo_set_line_width(cr, 4.5);
         cairo_stroke(cr);
     }

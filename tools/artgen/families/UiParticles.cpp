@@ -2,7 +2,7 @@
 // stars. The game sets the duration (1 s) and scales the system by 3, so sizes and
 // speeds here are a third of what shows on screen.
 #include "core/Output.h"
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 
@@ -13,10 +13,10 @@ void particlesFamily(Output& out) {
     // under any tint) so the stars read over light and golden pictures alike.
     Image tex(32, 32);
     cairo_t* cr = tex.cr();
-    glow(cr, 16, 16, 16, palette::white, 0.5);
+    glow(cr, 16, 16, 16, palette::kWhite, 0.5);
     starPath(cr, 16, 16.8, 12.5, 5.6, 5, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, 2.4);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);

@@ -1,8 +1,8 @@
 // The settings drop-down: the gear button and the icons that slide out below it
 // (developer-page link, home, music on/off, sound effects on/off).
 #include "core/Output.h"
-#include "families/screen_kit.h"
-#include "families/ui_glyphs.h"
+#include "families/ScreenKit.h"
+#include "families/UiGlyphs.h"
 
 namespace artgen::screen {
 
@@ -32,19 +32,19 @@ void settingsFamily(Output& out) {
         // The gear button: a little bigger than the icons so it reads as their parent.
         Image img(56, 56);
         cairo_t* cr = img.cr();
-        roundButton(cr, 28, 26.5, 25, colours::orange);
+        roundButton(cr, 28, 26.5, 25, colours::kOrange);
         gearGlyph(cr, 28, 26.5, 15);
         out.png("setting btns/menue/1.png", img);
     }
-    icon(out, "setting btns/1.png", palette::tomato,
+    icon(out, "setting btns/1.png", palette::kTomato,
          [](cairo_t* cr, double x, double y, double r) { bagGlyph(cr, x, y + 1, r); });
     icon(out, "setting btns/home/1.png", Rgb::hex(0x3E9BDB), houseGlyph);
-    icon(out, "setting btns/sound/1.png", colours::plum, noteGlyph);
-    icon(out, "setting btns/sound/2.png", offColour(colours::plum), noteGlyph, true);
-    icon(out, "setting btns/volume/1.png", colours::teal,
+    icon(out, "setting btns/sound/1.png", colours::kPlum, noteGlyph);
+    icon(out, "setting btns/sound/2.png", offColour(colours::kPlum), noteGlyph, true);
+    icon(out, "setting btns/volume/1.png", colours::kTeal,
          [](cairo_t* cr, double x, double y, double r) { speakerGlyph(cr, x, y, r, true); });
     icon(
-        out, "setting btns/volume/2.png", offColour(colours::teal),
+        out, "setting btns/volume/2.png", offColour(colours::kTeal),
         [](cairo_t* cr, double x, double y, double r) { speakerGlyph(cr, x, y, r, false); }, true);
 }
 

@@ -1,8 +1,8 @@
-#include "families/screen_stars.h"
+#include "families/ScreenStars.h"
 
 #include <cmath>
 
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 
@@ -23,7 +23,7 @@ void drawRatingStar(cairo_t* cr, double cx, double cy, double r, double rotation
     fillGradient(cr, cy - r, cy + r, Rgb::hex(0xFFB830), Rgb::hex(0xE07A10), true);
     strokeOutline(cr, outline);
     starPath(cr, cx, cy + r * 0.03, r * 0.8, r * 0.8 * kInnerRatio, 5, rotation);
-    fillGradient(cr, cy - r * 0.8, cy + r * 0.8, Rgb::hex(0xFFF2A0), colours::gold.shade(-0.05));
+    fillGradient(cr, cy - r * 0.8, cy + r * 0.8, Rgb::hex(0xFFF2A0), colours::kGold.shade(-0.05));
     // Light on the upper-left arms, a twinkle at the top arm.
     starPath(cr, cx - r * 0.08, cy - r * 0.1, r * 0.46, r * 0.22, 5, rotation);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
@@ -43,7 +43,7 @@ void drawStarSocket(cairo_t* cr, double cx, double cy, double r, double rotation
     starPath(cr, cx, cy, r, r * kInnerRatio, 5, rotation);
     fillGradient(cr, cy - r, cy + r, Rgb::hex(0x8A6A55), Rgb::hex(0xB89A80), true);
     cairo_save(cr);
-    cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, 0.85);
+    cairo_set_source_rgba(cr, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b, 0.85);
     cairo_set_line_width(cr, outline);
     cairo_stroke_preserve(cr);
     cairo_clip(cr);
@@ -65,21 +65,21 @@ void drawCustomerIcon(cairo_t* cr, double cx, double cy, double r) {
     cairo_curve_to(cr, cx - r * 0.85, cy + r * 0.3, cx - r * 0.45, cy + r * 0.12, cx, cy + r * 0.12);
     cairo_curve_to(cr, cx + r * 0.45, cy + r * 0.12, cx + r * 0.85, cy + r * 0.3, cx + r * 0.85, cy + r * 0.95);
     cairo_close_path(cr);
-    fillShaded(cr, palette::tomato, cy + r * 0.1, cy + r, outline);
+    fillShaded(cr, palette::kTomato, cy + r * 0.1, cy + r, outline);
     // Head with hair and a smile.
     cairo_arc(cr, cx, cy - r * 0.32, r * 0.5, 0, 2 * M_PI);
-    fillShaded(cr, colours::skin, cy - r * 0.82, cy + r * 0.18, outline);
+    fillShaded(cr, colours::kSkin, cy - r * 0.82, cy + r * 0.18, outline);
     cairo_arc(cr, cx, cy - r * 0.36, r * 0.5, M_PI * 1.05, M_PI * 1.95);
     cairo_curve_to(cr, cx + r * 0.3, cy - r * 0.62, cx - r * 0.3, cy - r * 0.62, cx - r * 0.48, cy - r * 0.46);
     cairo_close_path(cr);
     fillOutlined(cr, Rgb::hex(0x7A4A2A), outline * 0.8);
     for (int side = -1; side <= 1; side += 2) {
         cairo_arc(cr, cx + side * r * 0.18, cy - r * 0.3, r * 0.06, 0, 2 * M_PI);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_fill(cr);
     }
     cairo_arc(cr, cx, cy - r * 0.2, r * 0.18, 0.15 * M_PI, 0.85 * M_PI);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, outline * 0.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
@@ -93,7 +93,7 @@ void iconPlaque(cairo_t* cr, double x, double y, double w, double h, double icon
     cairo_set_source_rgba(cr, 0.2, 0.08, 0, 0.25);
     cairo_fill(cr);
     roundedRectPath(cr, x, y, w, h - 3, r);
-    fillShaded(cr, palette::cream, y, y + h, 3);
+    fillShaded(cr, palette::kCream, y, y + h, 3);
     gloss(cr, x + r, y + 3, w - 2 * r, (h - 3) * 0.3, 0.5);
     // The icon well: a warm disc at the left end.
     if (iconWidth <= 0) {
@@ -102,7 +102,7 @@ void iconPlaque(cairo_t* cr, double x, double y, double w, double h, double icon
     }
     const double wc = x + iconWidth / 2 + 2, wr = std::min(iconWidth / 2, (h - 3) / 2) - 3;
     cairo_arc(cr, wc, y + (h - 3) / 2, wr, 0, 2 * M_PI);
-    fillGradient(cr, y, y + h, colours::orange.shade(0.55), colours::orange.shade(0.25));
+    fillGradient(cr, y, y + h, colours::kOrange.shade(0.55), colours::kOrange.shade(0.25));
     cairo_restore(cr);
 }
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "families/customer_draw.h"
+#include "families/CustomerDraw.h"
 
 namespace artgen::customer {
 
-constexpr double outlineW = 2.5;
+constexpr double kOutlineW = 2.5;
 
 // Paint sources (the caller destroys them).
 cairo_pattern_t* skinPaint(const Look& look, const Face& f);
@@ -21,7 +21,7 @@ cairo_pattern_t* verticalPaint(Rgb base, double y0, double y1, double light = 0.
 // Several overlapping shapes drawn as one silhouette: one outline around the union and
 // one fill over it.
 using Shape = std::function<void(cairo_t*)>;
-void silhouette(cairo_t* cr, const std::vector<Shape>& parts, cairo_pattern_t* fill, double lw = outlineW);
+void silhouette(cairo_t* cr, const std::vector<Shape>& parts, cairo_pattern_t* fill, double lw = kOutlineW);
 
 void facePath(cairo_t* cr, const Face& f, const Look& look, double grow = 0);
 void torsoPath(cairo_t* cr, const Face& f);

@@ -5,7 +5,7 @@
 // are held under a ceiling low enough that any two effects over the music stay below full
 // scale, wherever they meet.
 
-#include "families/audio_dsp.h"
+#include "families/AudioDsp.h"
 
 namespace artgen::audio {
 

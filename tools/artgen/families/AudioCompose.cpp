@@ -1,4 +1,4 @@
-#include "families/audio_compose.h"
+#include "families/AudioCompose.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "families/audio_master.h"
+#include "families/AudioMaster.h"
 
 #include <algorithm>
 #include <deque>
@@ -48,7 +48,6 @@ LevelTarget targetFor(Category category) {
         case Category::Kitchen:
             return {-22.0, -11.0};
         case Category::Voice:
-            return {-21.0, -11.0};
         case Category::Jingle:
             return {-21.0, -11.0};
     }

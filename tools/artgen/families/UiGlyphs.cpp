@@ -1,8 +1,8 @@
-#include "families/ui_glyphs.h"
+#include "families/UiGlyphs.h"
 
 #include <cmath>
 
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 
@@ -21,10 +21,10 @@ void whiteOutlined(cairo_t* cr, double lineWidth, double y0, double y1) {
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
     cairo_append_path(cr, path);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, lineWidth);
     cairo_stroke_preserve(cr);
-    fillGradient(cr, y0, y1, palette::white, Rgb::hex(0xF1E6D2));
+    fillGradient(cr, y0, y1, palette::kWhite, Rgb::hex(0xF1E6D2));
     cairo_path_destroy(path);
 }
 
@@ -107,10 +107,10 @@ void speakerGlyph(cairo_t* cr, double cx, double cy, double r, bool waves) {
         for (int i = 0; i < 2; ++i) {
             const double rr = r * (0.42 + i * 0.36);
             cairo_arc(cr, x + r * 0.35, cy, rr, -0.8, 0.8);
-            setColour(cr, palette::outline);
+            setColour(cr, palette::kOutline);
             cairo_set_line_width(cr, r * 0.24 + 4);
             cairo_stroke_preserve(cr);
-            setColour(cr, palette::white);
+            setColour(cr, palette::kWhite);
             cairo_set_line_width(cr, r * 0.24);
             cairo_stroke(cr);
         }
@@ -122,10 +122,10 @@ void bagGlyph(cairo_t* cr, double cx, double cy, double r) {
     cairo_save(cr);
     // Handle.
     cairo_arc(cr, cx, cy - r * 0.35, r * 0.38, M_PI, 2 * M_PI);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, r * 0.2 + 5);
     cairo_stroke_preserve(cr);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_set_line_width(cr, r * 0.2);
     cairo_stroke(cr);
     cairo_move_to(cr, cx - r * 0.75, cy - r * 0.35);
@@ -136,7 +136,7 @@ void bagGlyph(cairo_t* cr, double cx, double cy, double r) {
     whiteOutlined(cr, 2.5, cy - r, cy + r);
     // A star on the bag: "more games".
     starPath(cr, cx, cy + r * 0.27, r * 0.38, r * 0.17);
-    setColour(cr, palette::cheese.shade(-0.05));
+    setColour(cr, palette::kCheese.shade(-0.05));
     cairo_fill_preserve(cr);
     strokeOutline(cr, 1.6);
     cairo_restore(cr);
@@ -194,10 +194,10 @@ void slashGlyph(cairo_t* cr, double cx, double cy, double r) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, cx - r * 0.78, cy - r * 0.78);
     cairo_line_to(cr, cx + r * 0.78, cy + r * 0.78);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, r * 0.34 + 5);
     cairo_stroke_preserve(cr);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_set_line_width(cr, r * 0.34 + 1.5);
     cairo_stroke_preserve(cr);
     setColour(cr, Rgb::hex(0xE0281C));
@@ -213,10 +213,10 @@ void padlockGlyph(cairo_t* cr, double cx, double cy, double r, Rgb body, double 
     cairo_line_to(cr, cx + r * 0.45, cy + r * 0.05);
     cairo_move_to(cr, cx - r * 0.45, cy + r * 0.05);
     cairo_line_to(cr, cx - r * 0.45, cy - r * 0.2);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, r * 0.22 + 4.5);
     cairo_stroke_preserve(cr);
-    setColour(cr, palette::steel.shade(0.1));
+    setColour(cr, palette::kSteel.shade(0.1));
     cairo_set_line_width(cr, r * 0.22);
     cairo_stroke(cr);
     roundedRectPath(cr, cx - r * 0.7, cy - r * 0.05, r * 1.4, r * 0.95, r * 0.18);
@@ -227,7 +227,7 @@ void padlockGlyph(cairo_t* cr, double cx, double cy, double r, Rgb body, double 
     cairo_line_to(cr, cx + r * 0.04, cy + r * 0.6);
     cairo_line_to(cr, cx - r * 0.04, cy + r * 0.6);
     cairo_close_path(cr);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_fill(cr);
     gloss(cr, cx - r * 0.55, cy + r * 0.02, r * 1.1, r * 0.25, 0.4);
     cairo_pop_group_to_source(cr);

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "families/customer_look.h"
+#include "families/CustomerLook.h"
 
 namespace artgen::customer {
 

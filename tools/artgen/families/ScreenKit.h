@@ -16,18 +16,18 @@ constexpr int kScreenH = 640;
 
 // Extra colours of the screens, all warm and friendly.
 namespace colours {
-constexpr Rgb skyTop = Rgb::hex(0x3FA9E8);
-constexpr Rgb skyBottom = Rgb::hex(0xCFEFFF);
-constexpr Rgb orange = Rgb::hex(0xF7902A);
-constexpr Rgb grass = Rgb::hex(0x7CC653);
-constexpr Rgb grassDark = Rgb::hex(0x4E9E3A);
-constexpr Rgb plum = Rgb::hex(0x8E4FB8);
-constexpr Rgb brick = Rgb::hex(0xC8553D);
-constexpr Rgb grey = Rgb::hex(0x9A9088);
-constexpr Rgb skin = Rgb::hex(0xFFD2A8);
-constexpr Rgb blush = Rgb::hex(0xFF8C8C);
-constexpr Rgb gold = Rgb::hex(0xFFD54A);
-constexpr Rgb teal = Rgb::hex(0x3DBFB0);
+constexpr Rgb kSkyTop = Rgb::hex(0x3FA9E8);
+constexpr Rgb kSkyBottom = Rgb::hex(0xCFEFFF);
+constexpr Rgb kOrange = Rgb::hex(0xF7902A);
+constexpr Rgb kGrass = Rgb::hex(0x7CC653);
+constexpr Rgb kGrassDark = Rgb::hex(0x4E9E3A);
+constexpr Rgb kPlum = Rgb::hex(0x8E4FB8);
+constexpr Rgb kBrick = Rgb::hex(0xC8553D);
+constexpr Rgb kGrey = Rgb::hex(0x9A9088);
+constexpr Rgb kSkin = Rgb::hex(0xFFD2A8);
+constexpr Rgb kBlush = Rgb::hex(0xFF8C8C);
+constexpr Rgb kGold = Rgb::hex(0xFFD54A);
+constexpr Rgb kTeal = Rgb::hex(0x3DBFB0);
 }  // namespace colours
 
 // Text metrics (ink box) of a single line.
@@ -39,9 +39,9 @@ TextBox measureText(const std::string& text, Font font, double size);
 // A game-title style line: soft drop shadow, thick outline, a thin light inner rim,
 // a top-to-bottom gradient fill and a gloss over the upper half. Centred at (cx, cy).
 struct TitleStyle {
-    Rgb top = palette::cheese.shade(0.35);
-    Rgb bottom = colours::orange;
-    Rgb outline = palette::outline;
+    Rgb top = palette::kCheese.shade(0.35);
+    Rgb bottom = colours::kOrange;
+    Rgb outline = palette::kOutline;
     double outlineWidth = 5;
     double shadowDrop = 5;
     double glossAlpha = 0.45;
@@ -53,7 +53,7 @@ void titleTextFit(cairo_t* cr, const std::string& text, Font font, double size, 
                   const TitleStyle& style);
 // Plain line in a colour with a thin outline and a small shadow (captions, labels).
 void captionText(cairo_t* cr, const std::string& text, Font font, double size, double cx, double cy, Rgb fill,
-                 double outlineWidth = 0, Rgb outline = palette::outline);
+                 double outlineWidth = 0, Rgb outline = palette::kOutline);
 
 // Paths.
 void starPath(cairo_t* cr, double cx, double cy, double outerR, double innerR, int points = 5, double rotation = 0);
@@ -79,7 +79,7 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, Rgb base, bool pre
 // A rounded pill button in (x, y, w, h).
 void pillButton(cairo_t* cr, double x, double y, double w, double h, Rgb base, bool pressed = false);
 // A cream card with a soft shadow and outline, for instruction panels and frames.
-void card(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb base = palette::cream);
+void card(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb base = palette::kCream);
 // A ribbon banner with folded ends spanning (cx ± w/2) at height cy.
 void ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgb base);
 

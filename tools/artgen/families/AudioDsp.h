@@ -100,7 +100,7 @@ void fadeEdges(Buffer& b, double fadeIn, double fadeOut, int rate);
 // pure tones from sounding louder than noisy sounds normalised to the same peak.
 void normalise(Buffer& b, double peakDb, double maxRmsDb, int rate);
 
-// What an effect is for sets how loud it plays (targets in audio_master.h): quiet, often
+// What an effect is for sets how loud it plays (targets in AudioMaster.h): quiet, often
 // repeated interface feedback; kitchen actions; the customers' voices; rewards and jingles.
 enum class Category { Ui, Kitchen, Voice, Jingle };
 

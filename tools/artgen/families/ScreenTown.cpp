@@ -1,11 +1,11 @@
-#include "families/screen_town.h"
+#include "families/ScreenTown.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 
@@ -40,7 +40,7 @@ void awning(cairo_t* cr, double x, double y, double w, double h, int stripes, Rg
     strokeOutline(cr, 3.5);
     // Rod along the top.
     roundedRectPath(cr, x - 6, y - 6, w + 12, 12, 6);
-    fillShaded(cr, palette::steel.shade(-0.15), y - 6, y + 6, 3);
+    fillShaded(cr, palette::kSteel.shade(-0.15), y - 6, y + 6, 3);
     cairo_restore(cr);
 }
 
@@ -76,7 +76,7 @@ void shopWindow(cairo_t* cr, double x, double y, double w, double h) {
     cairo_save(cr);
     // Frame.
     roundedRectPath(cr, x - 10, y - 10, w + 20, h + 20, 12);
-    fillShaded(cr, palette::wood, y - 10, y + h + 10, 3.5);
+    fillShaded(cr, palette::kWood, y - 10, y + h + 10, 3.5);
     roundedRectPath(cr, x, y, w, h, 6);
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -91,11 +91,12 @@ void shopWindow(cairo_t* cr, double x, double y, double w, double h) {
     for (int s = 0; s < 2; ++s) {
         const double sy = y + h * (0.3 + s * 0.2);
         cairo_rectangle(cr, x, sy, w, 6);
-        setColour(cr, palette::wood.shade(-0.25), 0.7);
+        setColour(cr, palette::kWood.shade(-0.25), 0.7);
         cairo_fill(cr);
         for (double jx = x + 24 + s * 30; jx < x + w - 20; jx += 62) {
             roundedRectPath(cr, jx, sy - 24, 20, 24, 5);
-            setColour(cr, (static_cast<int>(jx) / 62 + s) % 2 ? palette::tomato.shade(0.2) : palette::basil.shade(0.2),
+            setColour(cr,
+                      (static_cast<int>(jx) / 62 + s) % 2 ? palette::kTomato.shade(0.2) : palette::kBasil.shade(0.2),
                       0.75);
             cairo_fill(cr);
         }
@@ -104,16 +105,16 @@ void shopWindow(cairo_t* cr, double x, double y, double w, double h) {
         const double lx = x + w * (0.28 + i * 0.44);
         cairo_move_to(cr, lx, y);
         cairo_line_to(cr, lx, y + h * 0.12);
-        setColour(cr, palette::outline, 0.6);
+        setColour(cr, palette::kOutline, 0.6);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         glow(cr, lx, y + h * 0.16, 50, Rgb(1, 1, 0.8), 0.55);
         cairo_arc(cr, lx, y + h * 0.16, 14, M_PI, 2 * M_PI);
         cairo_close_path(cr);
-        fillOutlined(cr, palette::basil, 2.5);
+        fillOutlined(cr, palette::kBasil, 2.5);
     }
     cairo_rectangle(cr, x, y + h * 0.74, w, h * 0.26);
-    fillGradient(cr, y + h * 0.74, y + h, palette::wood.shade(0.1), palette::wood.shade(-0.2));
+    fillGradient(cr, y + h * 0.74, y + h, palette::kWood.shade(0.1), palette::kWood.shade(-0.2));
     PizzaLook look;
     for (int i = 0; i < 3; ++i) {
         look.topping = (i * 3 + 1) % 10;
@@ -138,7 +139,7 @@ void shopWindow(cairo_t* cr, double x, double y, double w, double h) {
     strokeOutline(cr, 3);
     // Mullion.
     cairo_rectangle(cr, x + w / 2 - 4, y, 8, h);
-    fillShaded(cr, palette::wood, y, y + h, 2.5);
+    fillShaded(cr, palette::kWood, y, y + h, 2.5);
     cairo_restore(cr);
 }
 
@@ -174,10 +175,10 @@ void pottedPlant(cairo_t* cr, double cx, double bottom, double s) {
                     a + M_PI / 2 - M_PI / 2);
     }
     cairo_arc(cr, cx, bottom - s * 0.75, s * 0.34, 0, 2 * M_PI);
-    fillShaded(cr, palette::basil, bottom - s * 1.1, bottom - s * 0.4, 3);
+    fillShaded(cr, palette::kBasil, bottom - s * 1.1, bottom - s * 0.4, 3);
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, cx + (i - 1) * s * 0.18, bottom - s * (0.82 + (i == 1) * 0.12), s * 0.07, 0, 2 * M_PI);
-        setColour(cr, palette::tomato);
+        setColour(cr, palette::kTomato);
         cairo_fill(cr);
     }
     // Pot.
@@ -217,7 +218,7 @@ void roundTree(cairo_t* cr, double cx, double bottom, double s, Rgb leaves) {
     cairo_save(cr);
     dropShadow(cr, cx, bottom, s * 0.5, s * 0.08, 0.25);
     roundedRectPath(cr, cx - s * 0.08, bottom - s * 0.7, s * 0.16, s * 0.7, s * 0.05);
-    fillShaded(cr, palette::wood.shade(-0.1), bottom - s * 0.7, bottom, 3);
+    fillShaded(cr, palette::kWood.shade(-0.1), bottom - s * 0.7, bottom, 3);
     // The crown is one shape: its outline is stroked wide behind the fill.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     const double puffs[][3] = {{0, -1.05, 0.42}, {-0.3, -0.8, 0.32}, {0.3, -0.82, 0.33}, {0, -0.7, 0.34}};
@@ -257,7 +258,7 @@ void house(cairo_t* cr, double x, double bottom, double w, double h, Rgb wall, R
     cairo_line_to(cr, x + w * 0.3, top + h * 0.67);
     strokeOutline(cr, 2);
     roundedRectPath(cr, x + w * 0.56, top + h * 0.56, w * 0.26, h * 0.44, 4);
-    fillShaded(cr, palette::wood, top + h * 0.56, bottom, 2.5);
+    fillShaded(cr, palette::kWood, top + h * 0.56, bottom, 2.5);
     cairo_restore(cr);
 }
 
@@ -287,7 +288,7 @@ void bunting(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
         cairo_line_to(cr, px, py);
     }
     strokeOutline(cr, 2.5);
-    const Rgb cols[4] = {palette::tomato, palette::cheese, palette::basil, palette::cream};
+    const Rgb cols[4] = {palette::kTomato, palette::kCheese, palette::kBasil, palette::kCream};
     for (int i = 0; i < flags; ++i) {
         double ax, ay, bx, by;
         point((i + 0.15) / flags, ax, ay);
@@ -308,20 +309,20 @@ void chalkboard(cairo_t* cr, double cx, double bottom, double s, const char* lin
     for (int side = -1; side <= 1; side += 2) {
         cairo_move_to(cr, cx + side * s * 0.3, bottom - s * 1.2);
         cairo_line_to(cr, cx + side * s * 0.42, bottom);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_set_line_width(cr, 10);
         cairo_stroke_preserve(cr);
-        setColour(cr, palette::wood);
+        setColour(cr, palette::kWood);
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
     roundedRectPath(cr, cx - s * 0.4, bottom - s * 1.25, s * 0.8, s * 0.82, 8);
-    fillShaded(cr, palette::wood, bottom - s * 1.25, bottom - s * 0.43, 3);
+    fillShaded(cr, palette::kWood, bottom - s * 1.25, bottom - s * 0.43, 3);
     roundedRectPath(cr, cx - s * 0.33, bottom - s * 1.18, s * 0.66, s * 0.68, 4);
     fillGradient(cr, bottom - s * 1.18, bottom - s * 0.5, Rgb::hex(0x3C4A44), Rgb::hex(0x2A3530), true);
     strokeOutline(cr, 2.5);
-    if (line1) captionText(cr, line1, Font::Title, s * 0.17, cx, bottom - s * 1.0, palette::cream);
-    if (line2) captionText(cr, line2, Font::Title, s * 0.2, cx, bottom - s * 0.75, palette::cheese);
+    if (line1) captionText(cr, line1, Font::Title, s * 0.17, cx, bottom - s * 1.0, palette::kCream);
+    if (line2) captionText(cr, line2, Font::Title, s * 0.2, cx, bottom - s * 0.75, palette::kCheese);
     drawSlice(cr, cx + s * 0.2, bottom - s * 0.6, s * 0.12, s * 0.14, -1);
     cairo_restore(cr);
 }

@@ -1,4 +1,4 @@
-#include "families/audio_tones.h"
+#include "families/AudioTones.h"
 
 #include <algorithm>
 #include <cmath>

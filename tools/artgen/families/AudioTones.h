@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "families/audio_dsp.h"
+#include "families/AudioDsp.h"
 
 namespace artgen::audio {
 

@@ -36,7 +36,7 @@ struct Look {
     Rgb lips;  // lipstick (only drawn when it differs from the skin)
 };
 
-constexpr int customerCount = ::game::layout::kCustomerCount;
+constexpr int kCustomerCount = ::game::layout::kCustomerCount;
 
 // The game's placement of character `n` (1..10) with the size of its body picture.
 constexpr Placement placed(int n, int width, int height) {
@@ -45,18 +45,18 @@ constexpr Placement placed(int n, int width, int height) {
             c.closedEyes.y, c.bubble.x, c.bubble.y, width,   height};
 }
 
-constexpr Placement placements[customerCount] = {
+constexpr Placement kPlacements[kCustomerCount] = {
     placed(1, 132, 294), placed(2, 182, 340), placed(3, 152, 436), placed(4, 148, 300), placed(5, 178, 478),
     placed(6, 132, 358), placed(7, 132, 304), placed(8, 178, 482), placed(9, 166, 392), placed(10, 182, 478),
 };
 
-constexpr Rgb noLips = Rgb(-1, -1, -1);
+constexpr Rgb kNoLips = Rgb(-1, -1, -1);
 
 // Young woman with an auburn ponytail; big bearded man in flannel; grandpa with glasses
 // and a bow tie; a kid in a cap; a woman with an afro and hoops; a girl with a black bob
 // and a bow; a blond lad in a hoodie; granny with a bun and pearls; a man in a suit; a
 // woman in a hijab.
-const Look looks[customerCount] = {
+const Look looks[kCustomerCount] = {
     {Rgb::hex(0xFAD4B6),
      Rgb::hex(0xB4532A),
      Rgb::hex(0x3E9A5A),
@@ -96,7 +96,7 @@ const Look looks[customerCount] = {
      false,
      false,
      false,
-     noLips},
+     kNoLips},
     {Rgb::hex(0xF4CBAA),
      Rgb::hex(0xD8D4CE),
      Rgb::hex(0x5B8FC9),
@@ -116,7 +116,7 @@ const Look looks[customerCount] = {
      true,
      false,
      true,
-     noLips},
+     kNoLips},
     {Rgb::hex(0xE3AA7C),
      Rgb::hex(0x6A3F22),
      Rgb::hex(0x6B4423),
@@ -136,7 +136,7 @@ const Look looks[customerCount] = {
      false,
      false,
      false,
-     noLips},
+     kNoLips},
     {Rgb::hex(0x6E4028),
      Rgb::hex(0x23150F),
      Rgb::hex(0x4A2A16),
@@ -176,7 +176,7 @@ const Look looks[customerCount] = {
      false,
      false,
      false,
-     noLips},
+     kNoLips},
     {Rgb::hex(0xFCD9BD),
      Rgb::hex(0xF2C14E),
      Rgb::hex(0x4A90D9),
@@ -196,7 +196,7 @@ const Look looks[customerCount] = {
      false,
      false,
      false,
-     noLips},
+     kNoLips},
     {Rgb::hex(0xF2CDB2),
      Rgb::hex(0xDCD8D2),
      Rgb::hex(0x6C8FB8),
@@ -236,7 +236,7 @@ const Look looks[customerCount] = {
      false,
      false,
      false,
-     noLips},
+     kNoLips},
     {Rgb::hex(0xBC7C52),
      Rgb::hex(0x2FA39A),
      Rgb::hex(0x4A2E1A),

@@ -1,4 +1,4 @@
-#include "families/screen_kit.h"
+#include "families/ScreenKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -350,7 +350,7 @@ void fillGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, bool p
 }
 
 void strokeOutline(cairo_t* cr, double width, bool preserve) {
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, width);
     if (preserve)
         cairo_stroke_preserve(cr);

@@ -1,12 +1,12 @@
-#include "families/audio_music.h"
+#include "families/AudioLoopSynth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "families/audio_master.h"
-#include "families/audio_tones.h"
+#include "families/AudioMaster.h"
+#include "families/AudioTones.h"
 
 namespace artgen::audio::music {
 

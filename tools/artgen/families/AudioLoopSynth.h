@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "families/audio_dsp.h"
+#include "families/AudioDsp.h"
 
 namespace artgen::audio::music {
 
@@ -58,7 +58,7 @@ struct Song {
 // Renders exactly `loopSamples()` samples. Notes ringing past the end are wrapped onto the
 // start and the reverb runs over the loop twice, keeping only the second pass, so its tail
 // is wrapped too: played back to back, the loop has no seam. Mastered to the music's
-// loudness and peak ceiling (audio_master.h), the limiter too treating the loop as a ring.
+// loudness and peak ceiling (AudioMaster.h), the limiter too treating the loop as a ring.
 Buffer renderLoop(const Song& song);
 
 // One note of `instrument`, `seconds` long before its natural release, at unit gain.

@@ -58,7 +58,7 @@ inline void fillLit(cairo_t* cr, Rgb base, double y0, double y1, double outlineW
                     double dark = 0.14) {
     setLinear(cr, 0, y0, 0, y1, {{0, base.shade(light)}, {0.55, base}, {1, base.shade(-dark)}});
     cairo_fill_preserve(cr);
-    if (outlineWidth > 0) stroke(cr, palette::outline, outlineWidth, 1.0, true);
+    if (outlineWidth > 0) stroke(cr, palette::kOutline, outlineWidth, 1.0, true);
     cairo_new_path(cr);
 }
 
@@ -68,7 +68,7 @@ inline void fillRound(cairo_t* cr, Rgb base, double cx, double cy, double r, dou
     setRadial(cr, cx - r * 0.35, cy - r * 0.45, cx - r * 0.1, cy - r * 0.1, r * 1.25,
               {{0, base.shade(light)}, {0.5, base}, {1, base.shade(-dark)}});
     cairo_fill_preserve(cr);
-    if (outlineWidth > 0) stroke(cr, palette::outline, outlineWidth, 1.0, true);
+    if (outlineWidth > 0) stroke(cr, palette::kOutline, outlineWidth, 1.0, true);
     cairo_new_path(cr);
 }
 
@@ -78,7 +78,7 @@ inline void highlight(cairo_t* cr, double cx, double cy, double rx, double ry, d
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     setRadial(cr, 0, 0, 0, 0, 1,
-              {{0, palette::white, alpha}, {0.6, palette::white, alpha * 0.5}, {1, palette::white, 0}});
+              {{0, palette::kWhite, alpha}, {0.6, palette::kWhite, alpha * 0.5}, {1, palette::kWhite, 0}});
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_restore(cr);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "families/audio_music.h"
+#include "families/AudioLoopSynth.h"
 
 namespace artgen::audio::music {
 

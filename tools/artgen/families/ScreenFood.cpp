@@ -1,13 +1,13 @@
-#include "families/screen_food.h"
+#include "families/ScreenFood.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 
-#include "families/food_pizza.h"
-#include "families/food_toppings.h"
-#include "families/screen_kit.h"
+#include "families/FoodPizzaDraw.h"
+#include "families/FoodToppings.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 
@@ -62,7 +62,7 @@ void whiteBowl(cairo_t* cr, double cx, double cy, double s) {
 // on the menu, the loading screens and the result screens as on the counter.
 void drawTopping(cairo_t* cr, double cx, double cy, double size, int index, double rotation) {
     const unsigned variant = static_cast<unsigned>(std::lround(std::fabs(cx * 3 + cy * 7))) % 15;
-    food::drawToppingPiece(cr, std::clamp(index, 0, food::toppingCount - 1), cx, cy, size, rotation, variant, 0.0);
+    food::drawToppingPiece(cr, std::clamp(index, 0, food::kToppingCount - 1), cx, cy, size, rotation, variant, 0.0);
 }
 
 void drawPizza(cairo_t* cr, double cx, double cy, double r, const PizzaLook& look) {
@@ -72,11 +72,11 @@ void drawPizza(cairo_t* cr, double cx, double cy, double r, const PizzaLook& loo
         // The outline grows a little with the pizza (2.5 to 5 units); a small
         // pizza carries a few big pieces, as on the order pictures.
         const food::PizzaShape shape{cx, cy, r, look.heart, std::clamp(r * 0.04, 2.5, 5.0)};
-        food::drawBakedPizza(cr, shape, std::min(look.topping, food::toppingCount - 1), r < 24);
+        food::drawBakedPizza(cr, shape, std::min(look.topping, food::kToppingCount - 1), r < 24);
         cairo_restore(cr);
         return;
     }
-    const Rgb crust = look.baked ? palette::crust.shade(-0.08) : palette::crust.mix(palette::cream, 0.55);
+    const Rgb crust = look.baked ? palette::kCrust.shade(-0.08) : palette::kCrust.mix(palette::kCream, 0.55);
     pizzaShapePath(cr, cx, cy, r, look.heart);
     fillShaded(cr, crust, cy - r, cy + r, std::max(2.0, r * 0.05));
     // Inner crust lip.
@@ -159,7 +159,7 @@ void drawSlice(cairo_t* cr, double cx, double cy, double w, double h, int toppin
     cairo_curve_to(cr, cx - w * 0.2, bot + h * 0.1, cx - w / 2 - w * 0.06, bot + h * 0.02, cx - w / 2 - w * 0.04,
                    bot - h * 0.14);
     cairo_close_path(cr);
-    fillShaded(cr, palette::crust, bot - h * 0.14, bot + h * 0.1, 3);
+    fillShaded(cr, palette::kCrust, bot - h * 0.14, bot + h * 0.1, 3);
     if (topping >= 0) {
         drawTopping(cr, cx, top + h * 0.42, w * 0.26, topping, 0.3);
         drawTopping(cr, cx - w * 0.2, top + h * 0.72, w * 0.24, topping, -0.5);
@@ -213,10 +213,10 @@ void drawFriesPack(cairo_t* cr, double cx, double cy, double s) {
     // Smiley badge.
     const double fy = top + s * 0.33, fr = s * 0.13;
     cairo_arc(cr, cx, fy, fr, 0, 2 * M_PI);
-    fillShaded(cr, palette::cheese, fy - fr, fy + fr, 2);
+    fillShaded(cr, palette::kCheese, fy - fr, fy + fr, 2);
     for (int side = -1; side <= 1; side += 2) {
         cairo_arc(cr, cx + side * fr * 0.38, fy - fr * 0.2, fr * 0.13, 0, 2 * M_PI);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_fill(cr);
     }
     cairo_arc(cr, cx, fy + fr * 0.05, fr * 0.5, 0.15 * M_PI, 0.85 * M_PI);
@@ -254,7 +254,7 @@ void drawJuiceGlass(cairo_t* cr, double cx, double cy, double s, Rgb juice, doub
         cairo_line_to(cr, cx + s * 0.15, top - s * 0.14);
         cairo_line_to(cr, cx + s * 0.25, top - s * 0.2);
         cairo_set_line_width(cr, s * 0.06);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, s * 0.035);
         setColour(cr, Rgb::hex(0xFF6FA0));
@@ -292,14 +292,14 @@ void drawKetchupBottle(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + s * 0.09, top + s * 0.14);
     cairo_line_to(cr, cx - s * 0.09, top + s * 0.14);
     cairo_close_path(cr);
-    fillShaded(cr, palette::cream, top, top + s * 0.14, 2.5);
+    fillShaded(cr, palette::kCream, top, top + s * 0.14, 2.5);
     roundedRectPath(cr, cx - w * 0.42, top + s * 0.12, w * 0.84, s * 0.12, s * 0.03);
-    fillShaded(cr, palette::cream.shade(-0.05), top + s * 0.12, top + s * 0.24, 2.5);
+    fillShaded(cr, palette::kCream.shade(-0.05), top + s * 0.12, top + s * 0.24, 2.5);
     roundedRectPath(cr, cx - w / 2, top + s * 0.22, w, s * 0.78, w * 0.35);
-    fillShaded(cr, palette::tomato, top + s * 0.22, bot, 2.5);
+    fillShaded(cr, palette::kTomato, top + s * 0.22, bot, 2.5);
     // Label with a tomato.
     roundedRectPath(cr, cx - w * 0.4, top + s * 0.45, w * 0.8, s * 0.3, s * 0.04);
-    fillOutlined(cr, palette::cream, 2);
+    fillOutlined(cr, palette::kCream, 2);
     drawTomato(cr, cx, top + s * 0.6, s * 0.08);
     gloss(cr, cx - w * 0.38, top + s * 0.27, w * 0.16, s * 0.6, 0.45);
     cairo_restore(cr);
@@ -311,9 +311,9 @@ void drawBrush(cairo_t* cr, double x, double y, double s, double angle) {
     cairo_rotate(cr, angle);
     // Bristles at the origin, handle upwards.
     roundedRectPath(cr, -s * 0.06, -s * 0.95, s * 0.12, s * 0.62, s * 0.05);
-    fillShaded(cr, palette::wood, -s * 0.95, -s * 0.33, 2.5);
+    fillShaded(cr, palette::kWood, -s * 0.95, -s * 0.33, 2.5);
     roundedRectPath(cr, -s * 0.12, -s * 0.38, s * 0.24, s * 0.12, s * 0.02);
-    fillShaded(cr, palette::steel, -s * 0.38, -s * 0.26, 2.5);
+    fillShaded(cr, palette::kSteel, -s * 0.38, -s * 0.26, 2.5);
     cairo_move_to(cr, -s * 0.12, -s * 0.27);
     cairo_line_to(cr, s * 0.12, -s * 0.27);
     cairo_curve_to(cr, s * 0.16, -s * 0.1, s * 0.08, 0, 0, 0);
@@ -405,7 +405,7 @@ void drawOven(cairo_t* cr, double cx, double cy, double w, double h, bool baking
     captionText(cr, bakingTop || bakingBottom ? "0:03" : "0:00", Font::Button, h * 0.045, fx + fw * 0.3, y + h * 0.12,
                 Rgb::hex(0xFF6A4A));
     cairo_arc(cr, fx + fw * 0.75, y + h * 0.125, h * 0.028, 0, 2 * M_PI);
-    fillShaded(cr, palette::basil, y + h * 0.1, y + h * 0.15, 2);
+    fillShaded(cr, palette::kBasil, y + h * 0.1, y + h * 0.15, 2);
     // Two stacked doors.
     for (int d = 0; d < 2; ++d) {
         const double dx = fx + fw * 0.08, dw = fw * 0.84, dy = y + h * (0.21 + d * 0.34), dh = h * 0.3;
@@ -450,8 +450,8 @@ void drawOven(cairo_t* cr, double cx, double cy, double w, double h, bool baking
         cairo_fill(cr);
     }
     roundedRectPath(cr, fx + fw * 0.48, y + h * 0.87, fw * 0.42, h * 0.08, h * 0.03);
-    fillShaded(cr, colours::gold, y + h * 0.87, y + h * 0.95, 2.5);
-    captionText(cr, "Pizza", Font::Title, h * 0.055, fx + fw * 0.69, y + h * 0.908, palette::tomato.shade(-0.1));
+    fillShaded(cr, colours::kGold, y + h * 0.87, y + h * 0.95, 2.5);
+    captionText(cr, "Pizza", Font::Title, h * 0.055, fx + fw * 0.69, y + h * 0.908, palette::kTomato.shade(-0.1));
     cairo_restore(cr);
 }
 
@@ -509,7 +509,7 @@ void drawGrill(cairo_t* cr, double cx, double cy, double w, double h, bool cooki
     fillShaded(cr, Rgb::hex(0x6E7C86), by - br, by + br, 2.5);
     cairo_move_to(cr, x + w * 0.12, by);
     cairo_line_to(cr, x + w * 0.12 + br * 0.6, by - br * 0.5);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     cairo_arc(cr, x + w * 0.88, by, br, 0, 2 * M_PI);
@@ -520,7 +520,7 @@ void drawGrill(cairo_t* cr, double cx, double cy, double w, double h, bool cooki
     cairo_curve_to(cr, x + w * 0.88 + br * 0.2, by - br * 0.2, x + w * 0.88 + br * 0.6, by + br * 0.2, x + w * 0.88,
                    by + br * 0.6);
     cairo_close_path(cr);
-    fillOutlined(cr, colours::gold, 1.5);
+    fillOutlined(cr, colours::kGold, 1.5);
     cairo_restore(cr);
 }
 
@@ -533,11 +533,11 @@ void drawFruit(cairo_t* cr, double cx, double cy, double s, int kind) {
         cairo_close_path(cr);
         fillShaded(cr, Rgb::hex(0xFFE04A), cy - s * 0.3, cy + s * 0.4, 2.2);
         cairo_arc(cr, cx + s * 0.5, cy - s * 0.32, s * 0.05, 0, 2 * M_PI);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_fill(cr);
     } else if (kind == 1) {
         cairo_arc(cr, cx, cy, s * 0.42, 0, 2 * M_PI);
-        fillShaded(cr, colours::orange, cy - s * 0.42, cy + s * 0.42, 2.2);
+        fillShaded(cr, colours::kOrange, cy - s * 0.42, cy + s * 0.42, 2.2);
         drawBasilLeaf(cr, cx + s * 0.12, cy - s * 0.42, s * 0.3, -0.5);
         cairo_arc(cr, cx - s * 0.15, cy - s * 0.15, s * 0.09, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
@@ -549,12 +549,13 @@ void drawFruit(cairo_t* cr, double cx, double cy, double s, int kind) {
         cairo_close_path(cr);
         fillShaded(cr, Rgb::hex(0xF0384A), cy - s * 0.35, cy + s * 0.45, 2.2);
         for (int i = 0; i < 6; ++i) {
-            ellipsePath(cr, cx + ((i % 3) - 1) * s * 0.2, cy - s * 0.05 + (i / 3) * s * 0.2, s * 0.025, s * 0.035);
+            const int row = i / 3, column = i % 3;
+            ellipsePath(cr, cx + (column - 1) * s * 0.2, cy - s * 0.05 + row * s * 0.2, s * 0.025, s * 0.035);
             setColour(cr, Rgb::hex(0xFFE9A0));
             cairo_fill(cr);
         }
         starPath(cr, cx, cy - s * 0.32, s * 0.2, s * 0.08, 5);
-        fillOutlined(cr, palette::basil, 1.6);
+        fillOutlined(cr, palette::kBasil, 1.6);
     }
     cairo_restore(cr);
 }
@@ -570,7 +571,7 @@ void drawJuiceMachine(cairo_t* cr, double cx, double cy, double w, double h) {
     fillShaded(cr, Rgb::hex(0x5DB7E6), y, y + h, 3);
     roundedRectPath(cr, x + w * 0.05, y + h * 0.02, w * 0.9, h * 0.09, h * 0.03);
     fillShaded(cr, Rgb::hex(0xD9412E), y + h * 0.02, y + h * 0.11, 2.5);
-    captionText(cr, "Fresh Juice", Font::Title, h * 0.06, cx, y + h * 0.066, palette::white, 1.5);
+    captionText(cr, "Fresh Juice", Font::Title, h * 0.06, cx, y + h * 0.066, palette::kWhite, 1.5);
     // Tanks.
     const double ty = y + h * 0.13, th = h * 0.2;
     roundedRectPath(cr, x + w * 0.03, ty, w * 0.94, th, w * 0.05);
@@ -613,7 +614,7 @@ void drawJuiceMachine(cairo_t* cr, double cx, double cy, double w, double h) {
     cairo_save(cr);
     roundedRectPath(cr, x + w * 0.03, gy, w * 0.94, gh, w * 0.03);
     cairo_clip(cr);
-    setColour(cr, palette::white, 0.12);
+    setColour(cr, palette::kWhite, 0.12);
     cairo_set_line_width(cr, 1.5);
     for (double gx = x; gx < x + w; gx += w * 0.07) {
         cairo_move_to(cr, gx, gy);
@@ -645,20 +646,20 @@ void drawBreadButton(cairo_t* cr, double cx, double cy, double w, bool heart, bo
         heartPath(cr, dx, dy, w * 0.36, h * 0.62);
     else
         ellipsePath(cr, dx, dy, w * 0.25, h * 0.28);
-    fillShaded(cr, palette::crust.mix(palette::cream, 0.4), dy - h * 0.3, dy + h * 0.3, 2.2);
+    fillShaded(cr, palette::kCrust.mix(palette::kCream, 0.4), dy - h * 0.3, dy + h * 0.3, 2.2);
     for (int i = 0; i < 4; ++i) {
         cairo_arc(cr, dx + (i - 1.5) * w * 0.07, dy + ((i % 2) - 0.5) * h * 0.1, 1.4, 0, 2 * M_PI);
-        setColour(cr, palette::crust.shade(-0.2));
+        setColour(cr, palette::kCrust.shade(-0.2));
         cairo_fill(cr);
     }
     const double px = cx + w * 0.3, pr = h * 0.24;
     cairo_arc(cr, px, dy, pr, 0, 2 * M_PI);
-    fillShaded(cr, palette::basil, dy - pr, dy + pr, 2.2);
+    fillShaded(cr, palette::kBasil, dy - pr, dy + pr, 2.2);
     cairo_move_to(cr, px - pr * 0.55, dy);
     cairo_line_to(cr, px + pr * 0.55, dy);
     cairo_move_to(cr, px, dy - pr * 0.55);
     cairo_line_to(cr, px, dy + pr * 0.55);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_set_line_width(cr, pr * 0.3);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -679,10 +680,10 @@ void drawBubble(cairo_t* cr, double x, double y, double w, double h, double tail
     cairo_set_source_rgba(cr, 0.2, 0.08, 0, 0.2);
     cairo_fill(cr);
     path(0);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    fillGradient(cr, y, y + h, palette::white, Rgb::hex(0xEAF4FA));
+    fillGradient(cr, y, y + h, palette::kWhite, Rgb::hex(0xEAF4FA));
     cairo_restore(cr);
 }
 
@@ -690,10 +691,10 @@ void drawHand(cairo_t* cr, double x, double y, double s, double angle) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
-    const Rgb skin = colours::skin;
+    const Rgb skin = colours::kSkin;
     // Sleeve cuff.
     roundedRectPath(cr, -s * 0.28, s * 1.05, s * 0.78, s * 0.4, s * 0.1);
-    fillShaded(cr, palette::tomato, s * 1.05, s * 1.45, 2.5);
+    fillShaded(cr, palette::kTomato, s * 1.05, s * 1.45, 2.5);
     // Palm with curled fingers.
     roundedRectPath(cr, -s * 0.22, s * 0.45, s * 0.7, s * 0.68, s * 0.22);
     fillShaded(cr, skin, s * 0.45, s * 1.13, 2.5);
@@ -735,7 +736,7 @@ void dashedArrow(cairo_t* cr, double x0, double y0, double x1, double y1, double
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     curve();
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
     curve();
@@ -757,15 +758,15 @@ void drawClock(cairo_t* cr, double cx, double cy, double r) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_arc(cr, cx + side * r * 0.62, cy - r * 0.78, r * 0.3, M_PI, 2 * M_PI);
         cairo_close_path(cr);
-        fillShaded(cr, palette::cheese, cy - r * 1.1, cy - r * 0.7, 2.5);
+        fillShaded(cr, palette::kCheese, cy - r * 1.1, cy - r * 0.7, 2.5);
         cairo_move_to(cr, cx + side * r * 0.55, cy + r * 0.7);
         cairo_line_to(cr, cx + side * r * 0.78, cy + r * 1.0);
         strokeOutline(cr, r * 0.14);
     }
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillShaded(cr, palette::tomato, cy - r, cy + r, 3);
+    fillShaded(cr, palette::kTomato, cy - r, cy + r, 3);
     cairo_arc(cr, cx, cy + r * 0.02, r * 0.76, 0, 2 * M_PI);
-    fillShaded(cr, palette::cream, cy - r * 0.76, cy + r * 0.76, 2.5);
+    fillShaded(cr, palette::kCream, cy - r * 0.76, cy + r * 0.76, 2.5);
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
         const double l0 = i % 3 == 0 ? 0.52 : 0.6;
@@ -779,7 +780,7 @@ void drawClock(cairo_t* cr, double cx, double cy, double r) {
     cairo_line_to(cr, cx + r * 0.36, cy + r * 0.1);
     strokeOutline(cr, std::max(2.0, r * 0.09));
     cairo_arc(cr, cx, cy, r * 0.08, 0, 2 * M_PI);
-    fillOutlined(cr, palette::tomato, 1.5);
+    fillOutlined(cr, palette::kTomato, 1.5);
     gloss(cr, cx - r * 0.5, cy - r * 0.7, r * 0.7, r * 0.3, 0.5);
     cairo_restore(cr);
 }
@@ -789,7 +790,7 @@ void drawCoin(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy + r * 0.12, r, 0, 2 * M_PI);
     fillOutlined(cr, Rgb::hex(0xD08A10), std::max(2.0, r * 0.1));
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillShaded(cr, colours::gold, cy - r, cy + r, std::max(2.0, r * 0.1));
+    fillShaded(cr, colours::kGold, cy - r, cy + r, std::max(2.0, r * 0.1));
     cairo_arc(cr, cx, cy, r * 0.7, 0, 2 * M_PI);
     setColour(cr, Rgb::hex(0xE0A420));
     cairo_set_line_width(cr, std::max(1.2, r * 0.08));
@@ -805,7 +806,7 @@ void drawTomato(cairo_t* cr, double cx, double cy, double r) {
     ellipsePath(cr, cx, cy, r * 1.05, r * 0.92);
     fillShaded(cr, Rgb::hex(0xEE3B2E), cy - r, cy + r, std::max(1.5, r * 0.09));
     starPath(cr, cx, cy - r * 0.78, r * 0.5, r * 0.2, 5);
-    fillOutlined(cr, palette::basil, std::max(1.2, r * 0.07));
+    fillOutlined(cr, palette::kBasil, std::max(1.2, r * 0.07));
     ellipsePath(cr, cx - r * 0.4, cy - r * 0.3, r * 0.22, r * 0.14);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
     cairo_fill(cr);
@@ -815,7 +816,7 @@ void drawTomato(cairo_t* cr, double cx, double cy, double r) {
 void drawMushroom(cairo_t* cr, double cx, double cy, double s) {
     cairo_save(cr);
     roundedRectPath(cr, cx - s * 0.18, cy - s * 0.05, s * 0.36, s * 0.5, s * 0.14);
-    fillShaded(cr, palette::cream, cy - s * 0.05, cy + s * 0.45, 2.5);
+    fillShaded(cr, palette::kCream, cy - s * 0.05, cy + s * 0.45, 2.5);
     cairo_move_to(cr, cx - s * 0.5, cy + s * 0.05);
     cairo_curve_to(cr, cx - s * 0.55, cy - s * 0.6, cx + s * 0.55, cy - s * 0.6, cx + s * 0.5, cy + s * 0.05);
     cairo_curve_to(cr, cx + s * 0.2, cy - s * 0.05, cx - s * 0.2, cy - s * 0.05, cx - s * 0.5, cy + s * 0.05);
@@ -823,7 +824,7 @@ void drawMushroom(cairo_t* cr, double cx, double cy, double s) {
     fillShaded(cr, Rgb::hex(0xC98A5A), cy - s * 0.45, cy + s * 0.05, 2.5);
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, cx + (i - 1) * s * 0.22, cy - s * 0.22 - (i == 1 ? s * 0.08 : 0), s * 0.06, 0, 2 * M_PI);
-        setColour(cr, palette::cream);
+        setColour(cr, palette::kCream);
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -844,21 +845,21 @@ void numberBadge(cairo_t* cr, double cx, double cy, double r, int n, Rgb base) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    captionText(cr, std::to_string(n), Font::Button, r * 1.25, cx, cy, palette::white, 2.0);
+    captionText(cr, std::to_string(n), Font::Button, r * 1.25, cx, cy, palette::kWhite, 2.0);
     cairo_restore(cr);
 }
 
 void tickBadge(cairo_t* cr, double cx, double cy, double r) {
     cairo_save(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillShaded(cr, palette::basil, cy - r, cy + r, 2.5);
+    fillShaded(cr, palette::kBasil, cy - r, cy + r, 2.5);
     cairo_move_to(cr, cx - r * 0.45, cy + r * 0.02);
     cairo_line_to(cr, cx - r * 0.12, cy + r * 0.35);
     cairo_line_to(cr, cx + r * 0.5, cy - r * 0.35);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, r * 0.38);
     cairo_stroke_preserve(cr);
-    setColour(cr, palette::white);
+    setColour(cr, palette::kWhite);
     cairo_set_line_width(cr, r * 0.22);
     cairo_stroke(cr);
     cairo_restore(cr);

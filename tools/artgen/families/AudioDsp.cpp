@@ -1,8 +1,8 @@
-#include "families/audio_dsp.h"
+#include "families/AudioDsp.h"
 
 #include <algorithm>
 
-#include "families/audio_master.h"
+#include "families/AudioMaster.h"
 
 namespace artgen::audio {
 

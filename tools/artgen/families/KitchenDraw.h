@@ -68,25 +68,25 @@ private:
 
 // Kitchen colours on top of the house palette.
 namespace colour {
-constexpr Rgb wallCream = Rgb::hex(0xFCE8C4);
-constexpr Rgb wallPeach = Rgb::hex(0xF6C99A);
-constexpr Rgb terracotta = Rgb::hex(0xD8673F);
-constexpr Rgb tileGreen = Rgb::hex(0x7FB58A);
-constexpr Rgb worktop = Rgb::hex(0xF3E2C3);
-constexpr Rgb counterRed = Rgb::hex(0xD9412E);
-constexpr Rgb darkWood = Rgb::hex(0x8A5530);
-constexpr Rgb lightWood = Rgb::hex(0xD49A5C);
-constexpr Rgb steelLight = Rgb::hex(0xDDE5EA);
-constexpr Rgb steelDark = Rgb::hex(0x8C9AA4);
-constexpr Rgb gold = Rgb::hex(0xFFC23A);
-constexpr Rgb goldDark = Rgb::hex(0xC9851A);
-constexpr Rgb glassTint = Rgb::hex(0xDDF1FB);
-constexpr Rgb machineBlue = Rgb::hex(0x5DB7E6);
-constexpr Rgb ovenRed = Rgb::hex(0xD8422F);
-constexpr Rgb fireOrange = Rgb::hex(0xFF9A2E);
-constexpr Rgb banana = Rgb::hex(0xFFE05A);
-constexpr Rgb orange = Rgb::hex(0xFF9722);
-constexpr Rgb strawberry = Rgb::hex(0xEE4466);
+constexpr Rgb kWallCream = Rgb::hex(0xFCE8C4);
+constexpr Rgb kWallPeach = Rgb::hex(0xF6C99A);
+constexpr Rgb kTerracotta = Rgb::hex(0xD8673F);
+constexpr Rgb kTileGreen = Rgb::hex(0x7FB58A);
+constexpr Rgb kWorktop = Rgb::hex(0xF3E2C3);
+constexpr Rgb kCounterRed = Rgb::hex(0xD9412E);
+constexpr Rgb kDarkWood = Rgb::hex(0x8A5530);
+constexpr Rgb kLightWood = Rgb::hex(0xD49A5C);
+constexpr Rgb kSteelLight = Rgb::hex(0xDDE5EA);
+constexpr Rgb kSteelDark = Rgb::hex(0x8C9AA4);
+constexpr Rgb kGold = Rgb::hex(0xFFC23A);
+constexpr Rgb kGoldDark = Rgb::hex(0xC9851A);
+constexpr Rgb kGlassTint = Rgb::hex(0xDDF1FB);
+constexpr Rgb kMachineBlue = Rgb::hex(0x5DB7E6);
+constexpr Rgb kOvenRed = Rgb::hex(0xD8422F);
+constexpr Rgb kFireOrange = Rgb::hex(0xFF9A2E);
+constexpr Rgb kBanana = Rgb::hex(0xFFE05A);
+constexpr Rgb kOrange = Rgb::hex(0xFF9722);
+constexpr Rgb kStrawberry = Rgb::hex(0xEE4466);
 }  // namespace colour
 
 }  // namespace artgen::kitchen

@@ -1,9 +1,9 @@
-#include "families/screen_chef.h"
+#include "families/ScreenChef.h"
 
 #include <cmath>
 
-#include "families/screen_food.h"
-#include "families/screen_kit.h"
+#include "families/ScreenFood.h"
+#include "families/ScreenKit.h"
 
 namespace artgen::screen {
 
@@ -70,7 +70,7 @@ void drawMenuChef(cairo_t* cr, double ex, double ey) {
         cairo_set_line_width(cr, width);
         cairo_stroke(cr);
     };
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     sleeve(62);
     setColour(cr, kCoat.shade(-0.04));
     sleeve(55);
@@ -106,7 +106,7 @@ void drawMenuChef(cairo_t* cr, double ex, double ey) {
         cairo_scale(cr, 1.0, 0.5);
         cairo_arc(cr, 0, 0, 80, 0.05 * M_PI, 0.95 * M_PI);
         cairo_restore(cr);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
         // Rising steam.
@@ -138,7 +138,7 @@ void drawMenuChef(cairo_t* cr, double ex, double ey) {
         for (int side = -1; side <= 1; side += 2) {
             const double bx = X(side * 62 + 8), by = Y(195 + row * 45);
             cairo_arc(cr, bx, by, 8, 0, 2 * M_PI);
-            fillShaded(cr, palette::tomato, by - 8, by + 8, 2.5);
+            fillShaded(cr, palette::kTomato, by - 8, by + 8, 2.5);
             cairo_arc(cr, bx - 2, by - 2.5, 2.5, 0, 2 * M_PI);
             cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
             cairo_fill(cr);
@@ -184,15 +184,15 @@ void drawMenuChef(cairo_t* cr, double ex, double ey) {
     cairo_line_to(cr, X(50), Y(150));
     cairo_curve_to(cr, X(20), Y(162), X(-20), Y(162), X(-50), Y(150));
     cairo_close_path(cr);
-    fillShaded(cr, palette::tomato, Y(122), Y(162), 3.5);
+    fillShaded(cr, palette::kTomato, Y(122), Y(162), 3.5);
     cairo_move_to(cr, X(-12), Y(150));
     cairo_line_to(cr, X(-34), Y(196));
     cairo_line_to(cr, X(-4), Y(186));
     cairo_line_to(cr, X(4), Y(155));
     cairo_close_path(cr);
-    fillShaded(cr, palette::tomato.shade(-0.1), Y(150), Y(196), 3);
+    fillShaded(cr, palette::kTomato.shade(-0.1), Y(150), Y(196), 3);
     cairo_arc(cr, X(0), Y(152), 13, 0, 2 * M_PI);
-    fillShaded(cr, palette::tomato, Y(139), Y(165), 3);
+    fillShaded(cr, palette::kTomato, Y(139), Y(165), 3);
     // White polka dots on the scarf.
     const double dots[][2] = {{-40, 136}, {-20, 146}, {22, 146}, {42, 136}, {-20, 178}};
     for (const auto& d : dots) {
@@ -228,7 +228,7 @@ void drawMenuChef(cairo_t* cr, double ex, double ey) {
     // Cheeks.
     for (int side = -1; side <= 1; side += 2) {
         ellipsePath(cr, X(side * 52), Y(36), 17, 11);
-        setColour(cr, colours::blush, 0.55);
+        setColour(cr, colours::kBlush, 0.55);
         cairo_fill(cr);
     }
     // Eyebrows.
@@ -255,7 +255,7 @@ void drawMenuChef(cairo_t* cr, double ex, double ey) {
     cairo_restore(cr);
     // Nose.
     ellipsePath(cr, X(0), Y(30), 20, 17);
-    fillShaded(cr, kChefSkin.mix(colours::blush, 0.35), Y(13), Y(47), 3.5);
+    fillShaded(cr, kChefSkin.mix(colours::kBlush, 0.35), Y(13), Y(47), 3.5);
     ellipsePath(cr, X(-6), Y(23), 6, 4);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
     cairo_fill(cr);
@@ -303,7 +303,7 @@ void drawMenuChef(cairo_t* cr, double ex, double ey) {
 void drawChefEyeWhites(cairo_t* cr, double cx, double cy) {
     for (int side = -1; side <= 1; side += 2) {
         ellipsePath(cr, cx + side * kChefEyeGap, cy, kChefEyeRx + 4, kChefEyeRy + 4);
-        fillGradient(cr, cy - kChefEyeRy, cy + kChefEyeRy, Rgb::hex(0xE6EEF4), palette::white);
+        fillGradient(cr, cy - kChefEyeRy, cy + kChefEyeRy, Rgb::hex(0xE6EEF4), palette::kWhite);
     }
 }
 
@@ -316,10 +316,10 @@ void drawChefPupils(cairo_t* cr, double cx, double cy) {
         setColour(cr, Rgb::hex(0x1A0E08));
         cairo_fill(cr);
         cairo_arc(cr, px - 3.5, cy - 4, 3.2, 0, 2 * M_PI);
-        setColour(cr, palette::white);
+        setColour(cr, palette::kWhite);
         cairo_fill(cr);
         cairo_arc(cr, px + 3.5, cy + 3.5, 1.4, 0, 2 * M_PI);
-        setColour(cr, palette::white, 0.8);
+        setColour(cr, palette::kWhite, 0.8);
         cairo_fill(cr);
     }
 }
@@ -352,8 +352,8 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
     auto Y = [&](double dy) { return ey + dy; };
     const Rgb skin = Rgb::hex(0xF6C49A);
     const Rgb hair = Rgb::hex(0x7A4522);
-    const Rgb shirt = palette::sky;
-    const Rgb apron = palette::tomato;
+    const Rgb shirt = palette::kSky;
+    const Rgb apron = palette::kTomato;
 
     dropShadow(cr, X(-12), Y(360), 78, 12, 0.3);
     // Legs and shoes. Each shoe is the same outline mirrored about its own leg, heel
@@ -376,7 +376,7 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
         cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
         ellipsePath(cr, foot(14), Y(345), 5, 2.4);
-        setColour(cr, palette::white, 0.35);
+        setColour(cr, palette::kWhite, 0.35);
         cairo_fill(cr);
     }
     // Shorts.
@@ -390,7 +390,7 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
         for (int pass = 0; pass < 2; ++pass) {
             cairo_move_to(cr, x0, y0);
             cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
-            setColour(cr, pass == 0 ? palette::outline : colour);
+            setColour(cr, pass == 0 ? palette::kOutline : colour);
             cairo_set_line_width(cr, pass == 0 ? width + 6 : width);
             cairo_stroke(cr);
         }
@@ -418,7 +418,7 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
     cairo_line_to(cr, X(-34), Y(88));
     cairo_move_to(cr, X(26), Y(130));
     cairo_line_to(cr, X(8), Y(88));
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_set_line_width(cr, 9);
     cairo_stroke_preserve(cr);
     setColour(cr, apron);
@@ -494,13 +494,13 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
     // Face.
     for (int side = -1; side <= 1; side += 2) {
         ellipsePath(cr, X(side * 16), Y(0), 7.5, 10);
-        setColour(cr, palette::outline);
+        setColour(cr, palette::kOutline);
         cairo_fill(cr);
         cairo_arc(cr, X(side * 16) - 2, Y(-3.5), 3, 0, 2 * M_PI);
-        setColour(cr, palette::white);
+        setColour(cr, palette::kWhite);
         cairo_fill(cr);
         ellipsePath(cr, X(side * 32) - 2, Y(22), 10, 6.5);
-        setColour(cr, colours::blush, 0.6);
+        setColour(cr, colours::kBlush, 0.6);
         cairo_fill(cr);
     }
     cairo_move_to(cr, X(-16), Y(28));

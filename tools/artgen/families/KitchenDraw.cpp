@@ -1,4 +1,4 @@
-#include "families/kitchen_draw.h"
+#include "families/KitchenDraw.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double
 }
 
 void strokeOutline(cairo_t* cr, double width, bool preserve) {
-    strokeColour(cr, palette::outline, width, 1.0, preserve);
+    strokeColour(cr, palette::kOutline, width, 1.0, preserve);
 }
 
 void strokeColour(cairo_t* cr, Rgb c, double width, double alpha, bool preserve) {
@@ -58,7 +58,7 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
 }
 
 void topInnerShadow(cairo_t* cr, double x, double y, double w, double depth, double alpha) {
-    setLinear(cr, 0, y, 0, y + depth, {{0, palette::shadow, alpha}, {1, palette::shadow, 0}});
+    setLinear(cr, 0, y, 0, y + depth, {{0, palette::kShadow, alpha}, {1, palette::kShadow, 0}});
     cairo_rectangle(cr, x, y, w, depth);
     cairo_fill(cr);
 }
@@ -74,19 +74,19 @@ void padlock(cairo_t* cr, double cx, double cy, double h) {
     cairo_arc(cr, cx, bodyTop, shackleR, M_PI, 2 * M_PI);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_width(cr, shackleW + lw * 2);
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, shackleW);
     setLinear(cr, cx - shackleR, 0, cx + shackleR, 0,
-              {{0, colour::steelDark}, {0.35, colour::steelLight}, {1, colour::steelDark}});
+              {{0, colour::kSteelDark}, {0.35, colour::kSteelLight}, {1, colour::kSteelDark}});
     cairo_stroke(cr);
     cairo_restore(cr);
     // Body.
     roundedRectPath(cr, cx - bodyW / 2, bodyTop, bodyW, bodyH, h * 0.12);
-    fillVertical(cr, bodyTop, bodyTop + bodyH, colour::gold.shade(0.25), colour::goldDark, lw);
+    fillVertical(cr, bodyTop, bodyTop + bodyH, colour::kGold.shade(0.25), colour::kGoldDark, lw);
     gloss(cr, cx - bodyW / 2 + lw * 1.5, bodyTop + lw * 1.2, bodyW - lw * 3, bodyH * 0.38, 0.5);
     // Keyhole.
-    setColour(cr, palette::outline);
+    setColour(cr, palette::kOutline);
     cairo_arc(cr, cx, bodyTop + bodyH * 0.45, h * 0.065, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_move_to(cr, cx - h * 0.04, bodyTop + bodyH * 0.47);
@@ -98,19 +98,19 @@ void padlock(cairo_t* cr, double cx, double cy, double h) {
 }
 
 void rivet(cairo_t* cr, double x, double y, double r) {
-    setRadial(cr, x - r * 0.3, y - r * 0.3, r * 1.3, {{0, palette::white}, {1, colour::steelDark}});
+    setRadial(cr, x - r * 0.3, y - r * 0.3, r * 1.3, {{0, palette::kWhite}, {1, colour::kSteelDark}});
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     cairo_fill_preserve(cr);
-    strokeColour(cr, palette::outline, 1.0, 0.7);
+    strokeColour(cr, palette::kOutline, 1.0, 0.7);
 }
 
 void fillSteel(cairo_t* cr, double y0, double y1, double outlineWidth, bool preserve) {
     setLinear(cr, 0, y0, 0, y1,
-              {{0, colour::steelLight.shade(0.5)},
-               {0.18, colour::steelLight},
-               {0.5, palette::steel},
-               {0.8, colour::steelLight.shade(-0.05)},
-               {1, colour::steelDark}});
+              {{0, colour::kSteelLight.shade(0.5)},
+               {0.18, colour::kSteelLight},
+               {0.5, palette::kSteel},
+               {0.8, colour::kSteelLight.shade(-0.05)},
+               {1, colour::kSteelDark}});
     cairo_fill_preserve(cr);
     if (outlineWidth > 0) strokeOutline(cr, outlineWidth, true);
     if (!preserve) cairo_new_path(cr);
@@ -155,7 +155,7 @@ void coin(cairo_t* cr, double cx, double cy, double r, double turn, Rgb base, bo
     cairo_save(cr);
     ellipsePath(cr, cx - edge * 0.3, cy, rx, r);
     cairo_clip(cr);
-    setColour(cr, palette::white, 0.55);
+    setColour(cr, palette::kWhite, 0.55);
     cairo_move_to(cr, cx - rx * 0.9, cy - r * 0.15);
     cairo_line_to(cr, cx - rx * 0.2, cy - r * 0.95);
     cairo_line_to(cr, cx + rx * 0.15, cy - r * 0.95);

@@ -14,7 +14,7 @@
 
 namespace artgen::food {
 
-constexpr int toppingCount = ::game::layout::kToppingCount;
+constexpr int kToppingCount = ::game::layout::kToppingCount;
 
 // One piece of topping `topping` about `size` units across, centred at (cx, cy) and
 // turned by `angle` radians. `variant` picks small natural differences between pieces
