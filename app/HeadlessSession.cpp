@@ -77,7 +77,7 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     const std::string dataDir = options.dataDir.empty() ? std::string("ovenlark-data") : options.dataDir;
     engine::SqliteStore store(dataDir);
     engine.setStore(&store);
-    if (options.tapToMove) game::tapToMove::setOn(true);
+    if (options.tapToMove) game::tap_to_move::setOn(true);
     game::HeadlessHost host;
     game::Host::install(&host);
 

@@ -188,7 +188,7 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
     j["stars"] = {{"earned", result && result->won ? nlohmann::ordered_json(result->stars) : nlohmann::ordered_json()},
                   {"best", std::move(best)},
                   {"total", game::totalStoredStars(store)}};
-    j["tapToMove"] = game::tapToMove::isOn();
+    j["tapToMove"] = game::tap_to_move::isOn();
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {
         JsonStateWriter writer(screen, engine.getRunningScene());

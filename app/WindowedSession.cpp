@@ -60,7 +60,7 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
     const std::string dataDir = dataFolder(options.dataDir);
     engine::SqliteStore store(dataDir);
     engine.setStore(&store);
-    if (options.tapToMove) game::tapToMove::setOn(true);
+    if (options.tapToMove) game::tap_to_move::setOn(true);
 
     engine.setWallClock([] { return static_cast<long>(std::time(nullptr)); });
     engine::Random::seed(options.seed.value_or(static_cast<unsigned long>(std::time(nullptr))));

@@ -12,6 +12,11 @@ namespace engine {
 
 namespace {
 
+// What a sheet's log line says of a frame it cannot use.
+std::string skippedFrame(const std::string& name, const std::string& problem) {
+    return "frame '" + name + "' " + problem + "; the frame is skipped";
+}
+
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -204,15 +209,14 @@ bool Assets::addSpriteFramesWithFile(const std::string& plistPath) {
     for (const auto& [name, entry] : frames->dict) {
         FrameFields f;
         if (!readFrame(entry, f, error)) {
-            reportOnce("sprite sheet", plistPath, "frame '" + name + "' " + error + "; the frame is skipped");
+            reportOnce("sprite sheet", plistPath, skippedFrame(name, error));
             continue;
         }
         // A rotated frame lies on its side in the texture.
         const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
         const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
         if (f.rect.origin.x + w > texW + 0.5f || f.rect.origin.y + h > texH + 0.5f) {
-            reportOnce("sprite sheet", plistPath,
-                       "frame '" + name + "' lies outside its texture '" + texturePath + "'; the frame is skipped");
+            reportOnce("sprite sheet", plistPath, skippedFrame(name, "lies outside its texture '" + texturePath + "'"));
             continue;
         }
         Ref<SpriteFrame> frame = SpriteFrame::create(tex, f.rect, f.rotated, f.offset, f.sourceSize);

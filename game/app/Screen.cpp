@@ -21,7 +21,7 @@ bool Screen::initScreen() {
     auto keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](engine::KeyCode k) { onKeyReleased(k); };
     addKeyListener(keys);
-    tapToMove::addToggleKey(*this);
+    tap_to_move::addToggleKey(*this);
     return true;
 }
 

@@ -17,7 +17,7 @@ namespace names = kitchen::names;
 void PlayingScene::attachTapToMove() {
     if (touchListeners().empty()) return;
     TapToMove::Answers answers;
-    answers.isOn = [] { return tapToMove::isOn(); };
+    answers.isOn = [] { return tap_to_move::isOn(); };
     answers.heldItems = [this] { return heldItems(); };
     answers.markTakers = [this] { markTakersOfHeld(); };
     answers.clearMarks = [this] { clearTakerMarks(); };

@@ -9,7 +9,7 @@
 #include "engine/scene/Touch.h"
 #include "game/common/Decor.h"
 
-namespace game::tapToMove {
+namespace game::tap_to_move {
 
 namespace {
 
@@ -63,4 +63,4 @@ void addToggleKey(engine::Node& screen) {
     screen.addKeyListener(keys);
 }
 
-}  // namespace game::tapToMove
+}  // namespace game::tap_to_move

@@ -7,7 +7,7 @@ namespace engine {
 class Node;
 }  // namespace engine
 
-namespace game::tapToMove {
+namespace game::tap_to_move {
 
 // A key of its own: the progress value has "1".
 inline constexpr const char* kStoreKey = "tapToMove";
@@ -20,4 +20,4 @@ void toggle(engine::Node& screen);
 // Gives `screen` the desktop key that toggles the option (T).
 void addToggleKey(engine::Node& screen);
 
-}  // namespace game::tapToMove
+}  // namespace game::tap_to_move

@@ -60,29 +60,16 @@ std::map<std::string, std::string> readTree(const fs::path& root) {
     return files;
 }
 
-// Sounds (LAME and espeak-ng included), fonts, and the first picture family, which
-// exercises Cairo, PNG writing and sheet packing.
-std::string familiesToCompare() {
-    std::string listed;
-    EXPECT_EQ(run({OVL_ARTGEN, "--list"}, &listed), 0);
-    std::string families = "fonts,audio-ui,audio-voices";
-    std::istringstream lines(listed);
-    for (std::string name; std::getline(lines, name);) {
-        if (name.empty() || name == "fonts" || name.rfind("audio-", 0) == 0) continue;
-        families += "," + name;
-        break;
-    }
-    return families;
-}
-
+// The whole generator, its families running in parallel as in the build: anything that
+// depends on timing or on a library's global counters (Cairo numbers its SVG surfaces
+// across the process) shows here.
 TEST(GeneratorDeterminism, TwoRunsWriteTheSameBytes) {
-    const std::string families = familiesToCompare();
     const fs::path work = fs::path(OVL_TEST_WORK_DIR) / "determinism";
     fs::remove_all(work);
     std::map<std::string, std::string> runs[2];
     for (int i = 0; i < 2; ++i) {
         const fs::path out = work / ("run" + std::to_string(i));
-        ASSERT_EQ(run({OVL_ARTGEN, "--out", out.string(), "--only", families}), 0) << families;
+        ASSERT_EQ(run({OVL_ARTGEN, "--out", out.string()}), 0);
         runs[i] = readTree(out);
     }
     ASSERT_FALSE(runs[0].empty());
@@ -90,7 +77,7 @@ TEST(GeneratorDeterminism, TwoRunsWriteTheSameBytes) {
     for (int i = 0; i < 2; ++i)
         for (const auto& [name, bytes] : runs[i])
             names[i].push_back(name);
-    ASSERT_EQ(names[0], names[1]) << families;
+    ASSERT_EQ(names[0], names[1]);
     for (const auto& [name, bytes] : runs[0])
         EXPECT_TRUE(bytes == runs[1][name]) << name << " differs between runs";
     fs::remove_all(work);

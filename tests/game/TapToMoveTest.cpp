@@ -154,7 +154,7 @@ public:
     std::string play(const DropCase& c, bool byTaps) {
         TearDown();
         SetUp();
-        game::tapToMove::setOn(byTaps);
+        game::tap_to_move::setOn(byTaps);
         start(1);
         const Vec2 from = c.prepare(*this);
         const Vec2 to = c.target(*this);
@@ -190,15 +190,15 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfDrop, TapToMoveDropTest, ::testing::ValuesIn
 class TapToMoveOptionTest : public KitchenTest {};
 
 TEST_F(TapToMoveOptionTest, IsOffUntilTurnedOnAndThenRememberedUnderItsOwnKey) {
-    EXPECT_FALSE(game::tapToMove::isOn());
-    game::tapToMove::setOn(true);
-    EXPECT_TRUE(game::tapToMove::isOn());
+    EXPECT_FALSE(game::tap_to_move::isOn());
+    game::tap_to_move::setOn(true);
+    EXPECT_TRUE(game::tap_to_move::isOn());
     // Another connection to the same folder, as the next start of the game opens it.
     engine::SqliteStore reopened(world->dir.path());
-    EXPECT_EQ(reopened.getIntegerForKey(game::tapToMove::kStoreKey, 0), 1);
+    EXPECT_EQ(reopened.getIntegerForKey(game::tap_to_move::kStoreKey, 0), 1);
     EXPECT_EQ(reopened.getIntegerForKey(game::SelectionScene::UNLOCK_LEVEL_NUM, -1), -1) << "progress was written";
-    game::tapToMove::setOn(false);
-    EXPECT_FALSE(game::tapToMove::isOn());
+    game::tap_to_move::setOn(false);
+    EXPECT_FALSE(game::tap_to_move::isOn());
 }
 
 }  // namespace

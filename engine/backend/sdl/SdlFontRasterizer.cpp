@@ -51,8 +51,8 @@ bool hasVisiblePixel(SDL_Surface* surface) {
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     bool found = false;
     for (int y = 0; y < surface->h && !found; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w && !found; ++x)
             found = (row[x] & surface->format->Amask) != 0;
     }

@@ -16,8 +16,8 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 
 SdlRenderer::SdlRenderer(SdlRenderContext& context, SDL_Texture* target, Size designSize)
     : context_(context), target_(target), design_(designSize) {
-    vertices_.reserve(4 * 512);
-    indices_.reserve(6 * 512);
+    vertices_.reserve(size_t{4} * 512);
+    indices_.reserve(size_t{6} * 512);
 }
 
 void SdlRenderer::beginFrame(Color4B clearColour) {

@@ -4,7 +4,7 @@
 
 #include "core/Output.h"
 #include "core/Style.h"
-#include "families/kitchen_draw.h"
+#include "families/KitchenDraw.h"
 
 namespace artgen::ui {
 namespace {
@@ -20,11 +20,11 @@ Image halo() {
     cairo_t* cr = img.cr();
     const double c = kHaloSize / 2.0;
     setRadial(cr, c, c, c,
-              {{0.0, palette::cheese, 0.0},
-               {0.52, palette::cheese, 0.15},
-               {0.72, palette::cheese.shade(0.3), 0.85},
-               {0.82, palette::white, 0.9},
-               {1.0, palette::cheese, 0.0}});
+              {{0.0, palette::kCheese, 0.0},
+               {0.52, palette::kCheese, 0.15},
+               {0.72, palette::kCheese.shade(0.3), 0.85},
+               {0.82, palette::kWhite, 0.9},
+               {1.0, palette::kCheese, 0.0}});
     cairo_arc(cr, c, c, c, 0, 2 * M_PI);
     cairo_fill(cr);
     return img;
@@ -36,9 +36,9 @@ Image plaque() {
     Image img(static_cast<int>(w), static_cast<int>(h));
     cairo_t* cr = img.cr();
     roundedRectPath(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
-    kitchen::fillVertical(cr, 3, h - 3, palette::outline.shade(0.12), palette::outline.shade(-0.2), 2.5);
+    kitchen::fillVertical(cr, 3, h - 3, palette::kOutline.shade(0.12), palette::kOutline.shade(-0.2), 2.5);
     roundedRectPath(cr, 8, 8, w - 16, h - 16, (h - 16) / 2);
-    setColour(cr, palette::cheese, 0.8);
+    setColour(cr, palette::kCheese, 0.8);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     return img;
