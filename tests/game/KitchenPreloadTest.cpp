@@ -6,6 +6,7 @@
 #include "game/kitchen/OrderTable.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelTable.h"
+#include "tests/game/CountingTextureSource.h"
 #include "tests/game/KitchenFixture.h"
 
 namespace kitchentest {
@@ -13,30 +14,11 @@ namespace {
 
 using engine::Vec2;
 
-// Passes loads on to the real source and keeps the path of every file it decodes.
-class CountingSource : public engine::TextureSource {
-public:
-    explicit CountingSource(engine::TextureSource& inner) : inner_(inner) {}
-    engine::Ref<engine::Texture> loadTexture(const std::string& fullPath, const std::string& assetPath,
-                                             std::string& error) override {
-        decoded.push_back(assetPath);
-        return inner_.loadTexture(fullPath, assetPath, error);
-    }
-    engine::Ref<engine::Texture> createTexture(int width, int height, const void* rgba,
-                                               const std::string& name) override {
-        return inner_.createTexture(width, height, rgba, name);
-    }
-    std::vector<std::string> decoded;
-
-private:
-    engine::TextureSource& inner_;
-};
-
 class KitchenPreloadTest : public KitchenTest {};
 
 TEST_F(KitchenPreloadTest, PlayingEveryStationAndManyCustomersDecodesNothing) {
     start(45);
-    CountingSource counting(world->display->textureSource());
+    CountingTextureSource counting(world->display->textureSource());
     world->engine.assets().setTextureSource(&counting);
     waitForCustomers();
 

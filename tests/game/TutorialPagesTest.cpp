@@ -6,35 +6,17 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/screens/TutorialScene.h"
+#include "tests/game/CountingTextureSource.h"
 #include "tests/game/KitchenFixture.h"
 
 namespace kitchentest {
 namespace {
 
-// Passes loads on to the real source and keeps the path of every file it decodes.
-class CountingSource : public engine::TextureSource {
-public:
-    explicit CountingSource(engine::TextureSource& inner) : inner_(inner) {}
-    engine::Ref<engine::Texture> loadTexture(const std::string& fullPath, const std::string& assetPath,
-                                             std::string& error) override {
-        decoded.push_back(assetPath);
-        return inner_.loadTexture(fullPath, assetPath, error);
-    }
-    engine::Ref<engine::Texture> createTexture(int width, int height, const void* rgba,
-                                               const std::string& name) override {
-        return inner_.createTexture(width, height, rgba, name);
-    }
-    std::vector<std::string> decoded;
-
-private:
-    engine::TextureSource& inner_;
-};
-
 class TutorialPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world = std::make_unique<World>();
-        counting = std::make_unique<CountingSource>(world->display->textureSource());
+        counting = std::make_unique<CountingTextureSource>(world->display->textureSource());
         world->engine.assets().setTextureSource(counting.get());
         world->engine.runWithScene(game::TutorialScene::createScene());
         world->engine.frame(1.0 / 60);
@@ -61,7 +43,7 @@ protected:
     }
 
     std::unique_ptr<World> world;
-    std::unique_ptr<CountingSource> counting;
+    std::unique_ptr<CountingTextureSource> counting;
     game::TutorialScene* tutorial = nullptr;
 };
 
