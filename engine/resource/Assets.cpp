@@ -157,20 +157,17 @@ void Assets::preload(const std::vector<std::string>& assetPaths) {
     }
 }
 
-int Assets::releaseUnusedTextures() {
-    int released = 0;
+void Assets::releaseUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         // The cache's own reference is the only one: no node, frame or label holds it.
         const bool unused = it->second.texture->referenceCount() == 1 && it->second.preloadedIn != generation_;
         if (unused) {
             it = textures_.erase(it);
-            ++released;
         } else {
             ++it;
         }
     }
     ++generation_;
-    return released;
 }
 
 bool Assets::addSpriteFramesWithFile(const std::string& plistPath) {

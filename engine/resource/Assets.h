@@ -28,8 +28,8 @@ public:
     void preload(const std::vector<std::string>& assetPaths);
     // Lets go of cached pictures that nothing holds any more (the engine calls this when
     // it has released a replaced screen). Pictures preloaded since the last call are kept
-    // for the screen that preloaded them, until the next call. Returns how many went.
-    int releaseUnusedTextures();
+    // for the screen that preloaded them, until the next call.
+    void releaseUnusedTextures();
 
     // Loads a texture-packer .plist sheet (frames with frame/offset/rotated/sourceSize,
     // metadata/textureFileName relative to the sheet's folder). Loading a sheet twice is a

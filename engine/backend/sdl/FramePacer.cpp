@@ -3,7 +3,7 @@
 namespace engine {
 
 FramePacer::FramePacer(bool vsyncReported, double displayInterval)
-    : displayInterval_(displayInterval > 0 ? displayInterval : 1.0 / 60), selfPaced_(!vsyncReported) {}
+    : displayInterval_(displayInterval), selfPaced_(!vsyncReported) {}
 
 void FramePacer::recordFrame(double seconds) {
     justFellBack_ = false;

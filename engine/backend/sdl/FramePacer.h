@@ -8,7 +8,7 @@ namespace engine {
 // the game's own timer once they come clearly faster than the display refreshes.
 class FramePacer {
 public:
-    // `displayInterval`: seconds per refresh of the window's display (1/60 when unknown).
+    // `displayInterval`: seconds per refresh of the window's display (SdlWindow::displayInterval).
     FramePacer(bool vsyncReported, double displayInterval);
 
     // Seconds from one presented frame to the next, as measured by the loop.

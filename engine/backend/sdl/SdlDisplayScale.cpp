@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #ifdef OVL_HAVE_X11
@@ -73,15 +72,11 @@ float x11Scale() {
 
 float desktopScale(int displayIndex) {
     if (const float s = gdkScale(); s > 0) return clampScale(s);
-    const char* driver = SDL_GetCurrentVideoDriver();
 #ifdef OVL_HAVE_X11
     // SDL reads X11 densities from RandR outputs, which virtual and many real screens leave
     // without a physical size; the X resources and the screen size are the desktop's own.
-    if (driver && std::strcmp(driver, "x11") == 0) {
-        if (const float s = x11Scale(); s > 0) return clampScale(s);
-    }
+    if (const float s = x11Scale(); s > 0) return clampScale(s);
 #endif
-    (void)driver;
     float ddpi = 0;
     if (SDL_GetDisplayDPI(displayIndex, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         return clampScale(fromPhysicalDpi(ddpi));

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/backend/sdl/SdlPixels.h"
+
 namespace engine {
 
 SdlFontRasterizer::~SdlFontRasterizer() {
@@ -48,16 +50,8 @@ bool hasVisibleCharacter(const std::string& text) {
 // Blended text is 32-bit ARGB; any non-zero alpha counts.
 bool hasVisiblePixel(SDL_Surface* surface) {
     if (surface->format->BytesPerPixel != 4) return true;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    bool found = false;
-    for (int y = 0; y < surface->h && !found; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w && !found; ++x)
-            found = (row[x] & surface->format->Amask) != 0;
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return found;
+    const uint32_t alpha = surface->format->Amask;
+    return anyPixel(surface, [alpha](uint32_t pixel) { return (pixel & alpha) != 0; });
 }
 
 }  // namespace

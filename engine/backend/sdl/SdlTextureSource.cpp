@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/backend/sdl/SdlPixels.h"
 #include "engine/backend/sdl/SdlTexture.h"
 
 namespace engine {
@@ -23,20 +24,8 @@ bool allOpaque(SDL_Surface* surface) {
         SDL_FreeSurface(argb);
         return opaque;
     }
-    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (locked) SDL_UnlockSurface(surface);
-    return opaque;
+    const uint32_t alpha = f->Amask;
+    return !anyPixel(surface, [alpha](uint32_t pixel) { return (pixel & alpha) != alpha; });
 }
 
 }  // namespace

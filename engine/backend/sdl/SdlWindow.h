@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlRenderContext.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlTextureSource.h"
+#include "engine/runtime/View.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ public:
         // times the desktop's scale in pixels (see desktopScale), shrunk to fit.
         int width = 960, height = 640;
         int minWidth = 480, minHeight = 320;
-        Size designSize{960, 640};
+        Size designSize = View::defaultDesignSize();
         bool scaleForDisplay = true;
         // Desktop fullscreen: the window covers its display, the display mode is kept.
         bool fullscreen = false;

@@ -39,10 +39,9 @@ void WindowedRunner::apply(const PlatformEvent& e) {
             break;
         case PlatformEvent::Type::Resized:
             syncFrameSize();
-            // A stopped loop draws nothing of its own: show the kept frame at the new size.
-            if (input_.isInBackground() && !input_.isMinimized()) window_.present();
-            break;
+            [[fallthrough]];
         case PlatformEvent::Type::Exposed:
+            // A stopped loop draws nothing of its own: show the kept frame (at its new size).
             if (input_.isInBackground() && !input_.isMinimized()) window_.present();
             break;
         case PlatformEvent::Type::ToggleFullscreen:

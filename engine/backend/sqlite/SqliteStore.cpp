@@ -347,12 +347,12 @@ void SqliteStore::raiseIntegerForKey(const std::string& key, int value) {
     land(key);
 }
 
-bool SqliteStore::land(const std::string& key) {
+void SqliteStore::land(const std::string& key) {
     const auto it = pending_.find(key);
-    if (it == pending_.end()) return true;
+    if (it == pending_.end()) return;
     Pending& entry = it->second;
     sqlite3_stmt* stmt = entry.raise ? raise_ : set_;
-    if (!stmt) return false;  // lives in memory: kept for this run
+    if (!stmt) return;  // lives in memory: kept for this run
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(stmt, 2, entry.value);
     const int rc = sqlite3_step(stmt);
@@ -365,13 +365,12 @@ bool SqliteStore::land(const std::string& key) {
                 path_.c_str(), key.c_str(), entry.value, entry.error.c_str());
         }
         entry.failed = true;
-        return false;
+        return;
     }
     if (entry.failed) log("store '%s': '%s' = %d is saved now", path_.c_str(), key.c_str(), entry.value);
     auto [known, inserted] = known_.try_emplace(key, entry.value);
     if (!inserted) known->second = entry.raise ? std::max(known->second, entry.value) : entry.value;
     pending_.erase(it);
-    return true;
 }
 
 void SqliteStore::flush() {

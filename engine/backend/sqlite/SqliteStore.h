@@ -70,8 +70,8 @@ private:
     void rememberStored();
     // The value in the file; on a read error, the last value this run saw there.
     std::optional<int> readStored(const std::string& key);
-    // Tries the key's pending write; true when nothing is pending for it any more.
-    bool land(const std::string& key);
+    // Tries the key's pending write, if there is one.
+    void land(const std::string& key);
     void close();
 
     std::filesystem::path path_;
