@@ -100,9 +100,10 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
         } else {
             double seconds;
             if (!parseNumber(w[1], seconds) || seconds < 0) return "malformed number of seconds " + quoted(w[1]);
-            if (std::round(seconds * 60) > kMaxFrames)
+            const double rounded = std::round(seconds * 60);
+            if (rounded > kMaxFrames)
                 return "'wait' runs at most " + std::to_string(kMaxFrames / 60) + " seconds, not " + quoted(w[1]);
-            frames = std::lround(seconds * 60);
+            frames = static_cast<long>(rounded);
         }
         for (long i = 0; i < frames; ++i)
             stepFrame();

@@ -88,8 +88,7 @@ private:
 };
 
 // The level that ended last, as the result screens show it; null before any has ended.
-nlohmann::ordered_json describeLevelResult() {
-    const game::LevelResult* r = game::lastLevelResult();
+nlohmann::ordered_json describeLevelResult(const game::LevelResult* r) {
     if (!r) return nullptr;
     return {{"levelNum", r->levelNum},
             {"won", r->won},
@@ -180,14 +179,18 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
     const char* key = game::SelectionScene::UNLOCK_LEVEL_NUM;
     const int a = store.getIntegerForKey(key, INT_MIN), b = store.getIntegerForKey(key, INT_MAX);
     j["progress"] = (a == b) ? nlohmann::ordered_json(a) : nlohmann::ordered_json(nullptr);
-    j["result"] = describeLevelResult();
-    auto best = nlohmann::ordered_json::array();
-    for (int level = 1; level <= game::kLevelCount; ++level)
-        best.push_back(game::storedStars(store, level));
     const game::LevelResult* result = game::lastLevelResult();
+    j["result"] = describeLevelResult(result);
+    auto best = nlohmann::ordered_json::array();
+    int total = 0;
+    for (int level = 1; level <= game::kLevelCount; ++level) {
+        const int stars = game::storedStars(store, level);
+        best.push_back(stars);
+        total += stars;
+    }
     j["stars"] = {{"earned", result && result->won ? nlohmann::ordered_json(result->stars) : nlohmann::ordered_json()},
                   {"best", std::move(best)},
-                  {"total", game::totalStoredStars(store)}};
+                  {"total", total}};
     j["tapToMove"] = game::tap_to_move::isOn();
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/StartScreen.h"
 #include "game/app/StartNames.h"
 
 #ifndef OVL_VERSION

@@ -14,7 +14,7 @@ struct Options {
     bool showHelp = false;
     bool showVersion = false;
     std::string script;   // file, or "-" for standard input
-    std::string dataDir;  // where the store lives; empty: the platform's preference folder
+    std::string dataDir;  // where the store lives; empty: the player's data folder
     std::string assets;   // asset root; empty: next to the executable or installed
     std::string start;    // a start name (game::kStartNames), "name:N" for those with a level
     std::optional<long> wallclock;

@@ -25,6 +25,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/app/GameApplication.h"
 #include "game/host/HeadlessHost.h"
+#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/OrderTable.h"
 #include "game/kitchen/PlayingScene.h"
 #include "game/levels/CurrentLevel.h"
@@ -165,7 +166,7 @@ private:
             engine::Sprite* c = customers[i];
             // Arrived and waiting: raised to z 1, bubble grown.
             if (!c || !c->isVisible() || c->getLocalZOrder() != 1) continue;
-            engine::Node* bubble = c->getChildByName("grid");
+            engine::Node* bubble = c->getChildByName(game::kitchen::names::kBubble);
             if (!bubble || bubble->getScale() < 0.99f) continue;
             for (const auto& item : *items[i])
                 out.push_back({item->getTag(), i + 1, bubble});
@@ -187,7 +188,9 @@ private:
     }
 
     static bool doorOpen(game::PlayingScene& k, const game::Pizza* p) {
-        const char* mirror = p->isInOvenPart1 ? "mirror1" : p->isInOvenPart2 ? "mirror2" : nullptr;
+        const char* mirror = p->isInOvenPart1   ? game::kitchen::names::kMirror1
+                             : p->isInOvenPart2 ? game::kitchen::names::kMirror2
+                                                : nullptr;
         const engine::Node* m = mirror ? k.oven->getChildByName(mirror) : nullptr;
         return m && !m->isVisible();
     }
@@ -206,7 +209,8 @@ private:
             game::Pizza* p = ref;
             if (!p->getIsBaked() || !doorOpen(k, p)) continue;
             if (const Want* x = find(w, bakedId(p))) return drag(centre(p), centre(x->bubble), "oven: serve pizza");
-            return drag(centre(p), centre(k.dustbin->getChildByName("dustBinCap")), "dustbin", true);
+            return drag(centre(p), centre(k.dustbin->getChildByName(game::kitchen::names::kDustbinCap)), "dustbin",
+                        true);
         }
 
         // Juices: serve a full glass, or start a fill.
@@ -226,7 +230,7 @@ private:
             for (engine::Sprite* pack : packs) {
                 if (pack && pack->isVisible()) return drag(centre(pack), centre(x->bubble), "fries: serve");
             }
-            const engine::Node* smoke = k.grill->getChildByName("whiteSmokeAnim");
+            const engine::Node* smoke = k.grill->getChildByName(game::kitchen::names::kGrillSmoke);
             if (!smoke || !smoke->isVisible()) return tap(centre(k.grill), "fries: grill");
         }
 

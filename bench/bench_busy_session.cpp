@@ -17,14 +17,12 @@
 //   ratio_busiest: the same over the 1% of frames with the most sprites;
 //   frame_avg_ms, floor_avg_ms: the two per frame.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numeric>
-#include <unordered_map>
 
 #include "bench/BusySession.h"
 #include "engine/backend/headless/HeadlessDisplay.h"
@@ -129,11 +127,10 @@ private:
     engine::Renderer& inner_;
 };
 
-// The floor: the recorded frame drawn with plain SDL copies.
+// The floor: the recorded frame drawn with plain SDL copies; pictures without a transparent
+// pixel (known since they were loaded) unblended, as a program that knows its pictures would.
 class CopyFloor {
 public:
-    explicit CopyFloor(engine::Assets& assets) : assets_(assets) {}
-
     void draw(SDL_Renderer* r, const RecordingRenderer& frame) {
         SDL_SetRenderTarget(r, nullptr);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -145,35 +142,6 @@ public:
     }
 
 private:
-    // Whether the picture has no transparent pixel, read from its file once (a plain
-    // program knows its own pictures).
-    bool opaque(const engine::Texture* t) {
-        auto it = opaque_.find(t->path());
-        if (it != opaque_.end()) return it->second;
-        bool result = false;
-        if (t->path().find(':') == std::string::npos) {
-            if (SDL_Surface* s = IMG_Load(assets_.fullPath(t->path()).c_str())) {
-                SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-                if (argb) {
-                    result = true;
-                    for (int y = 0; y < argb->h && result; ++y) {
-                        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                            y * argb->pitch);
-                        for (int x = 0; x < argb->w; ++x)
-                            if ((row[x] >> 24) != 255) {
-                                result = false;
-                                break;
-                            }
-                    }
-                    SDL_FreeSurface(argb);
-                }
-                SDL_FreeSurface(s);
-            }
-        }
-        opaque_.emplace(t->path(), result);
-        return result;
-    }
-
     void copy(SDL_Renderer* r, const RecordingRenderer::Quad& q) {
         const engine::Vertex* v = q.v;
         if (v[0].a == 0 || !q.texture) return;  // a plain program skips what it hides
@@ -197,7 +165,7 @@ private:
 
         SDL_BlendMode previous;
         SDL_GetTextureBlendMode(tex, &previous);
-        SDL_SetTextureBlendMode(tex, opaque(q.texture) && v[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, q.texture->isOpaque() && v[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(tex, v[0].a);
         SDL_SetTextureColorMod(tex, v[0].r, v[0].g, v[0].b);
         if (angle == 0 && flip == SDL_FLIP_NONE) {
@@ -212,9 +180,6 @@ private:
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureBlendMode(tex, previous);
     }
-
-    engine::Assets& assets_;
-    std::unordered_map<std::string, bool> opaque_;
 };
 
 void BM_BusySessionDrawn(benchmark::State& state) {
@@ -227,7 +192,7 @@ void BM_BusySessionDrawn(benchmark::State& state) {
         g = std::make_unique<HeadlessBusyGame>();
         if (!g->display) return state.SkipWithError("no headless display");
         RecordingRenderer recorder(g->display->renderer());
-        CopyFloor floor(g->game.engine.assets());
+        CopyFloor floor;
         SDL_Renderer* sdl = nullptr;
         gameSeconds.clear();
         floorSeconds.clear();

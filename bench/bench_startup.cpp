@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +42,6 @@
 #include "engine/platform/SilentAudio.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Touch.h"
 #include "game/app/GameApplication.h"
 #include "game/host/HeadlessHost.h"
 #include "game/kitchen/PlayingScene.h"
@@ -53,12 +51,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60;
-
-std::string assetRoot() {
-    const char* other = std::getenv("OVL_TEST_ASSETS");
-    return other ? other : OVL_ASSET_DIR;
-}
+using bench::assetRoot;
+using bench::kFrame;
 
 // A fresh folder for the store, removed afterwards.
 struct TempDir {

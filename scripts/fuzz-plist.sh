@@ -32,7 +32,8 @@ if [ -z "$loop" ]; then
     exit 1
 fi
 end=$((SECONDS + seconds))
-seed=1
+# Seed 1 is the test suite's own run; carry on from there.
+seed=2
 while [ "$SECONDS" -lt "$end" ]; do
     "$loop" --iterations 20000 --seed "$seed" "$corpus"
     seed=$((seed + 1))

@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
             continue;
         }
         if (line.rfind("#digest ", 0) == 0) {
-            pinnedDigest = words(line.substr(8)).empty() ? "" : words(line.substr(8))[0];
+            const auto digestWords = words(line.substr(8));
+            pinnedDigest = digestWords.empty() ? "" : digestWords[0];
             commands += "\n";
             continue;
         }
@@ -371,8 +372,9 @@ int main(int argc, char** argv) {
             std::cerr << "asset problem reported: " << l << "\n";
             ++failures;
         }
-    if (!pinnedDigest.empty() && outputDigest(out) != pinnedDigest) {
-        std::cerr << script << ": the output's digest is " << outputDigest(out) << ", pinned " << pinnedDigest
+    const std::string digest = pinnedDigest.empty() ? "" : outputDigest(out);
+    if (digest != pinnedDigest) {
+        std::cerr << script << ": the output's digest is " << digest << ", pinned " << pinnedDigest
                   << ".\nThe game's observable behaviour changed. If the change is intended, review the new output ("
                   << (work / "stdout.txt").string() << ") and pin the new digest in the script's #digest line.\n";
         ++failures;

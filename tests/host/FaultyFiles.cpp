@@ -178,10 +178,6 @@ FaultyFiles::~FaultyFiles() {
     activeFiles = nullptr;
 }
 
-FaultyFiles* FaultyFiles::active() {
-    return activeFiles;
-}
-
 bool FaultyFiles::takeReadFault() {
     int left = failingReads_.load();
     while (left > 0) {

@@ -26,7 +26,6 @@ public:
 
     int readsFailed() const { return readsFailed_; }
 
-    static FaultyFiles* active();
     bool takeReadFault();
     bool diskFull() const { return diskFull_; }
 

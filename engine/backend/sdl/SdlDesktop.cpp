@@ -6,14 +6,6 @@
 
 namespace engine {
 
-std::string preferenceFolder(const char* organisation, const char* application) {
-    char* path = SDL_GetPrefPath(organisation, application);
-    if (!path) return "";
-    std::string result = path;
-    SDL_free(path);
-    return result;
-}
-
 bool askToQuit(SDL_Window* window, const char* title, const char* message) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Stay"},
