@@ -1,5 +1,5 @@
-// The generator writes the same bytes on every run: two runs of a few families into
-// separate folders produce identical file sets and contents.
+// The generator writes the same bytes on every run: a fresh run produces the same file set
+// and contents as the build's own run.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -66,12 +66,11 @@ std::map<std::string, std::string> readTree(const fs::path& root) {
 TEST(GeneratorDeterminism, TwoRunsWriteTheSameBytes) {
     const fs::path work = fs::path(OVL_TEST_WORK_DIR) / "determinism";
     fs::remove_all(work);
+    // The build's run is the first; this is the second.
     std::map<std::string, std::string> runs[2];
-    for (int i = 0; i < 2; ++i) {
-        const fs::path out = work / ("run" + std::to_string(i));
-        ASSERT_EQ(run({OVL_ARTGEN, "--out", out.string()}), 0);
-        runs[i] = readTree(out);
-    }
+    runs[0] = readTree(OVL_ASSET_DIR);
+    ASSERT_EQ(run({OVL_ARTGEN, "--out", (work / "run").string()}), 0);
+    runs[1] = readTree(work / "run");
     ASSERT_FALSE(runs[0].empty());
     std::vector<std::string> names[2];
     for (int i = 0; i < 2; ++i)

@@ -54,24 +54,6 @@ void mixInto(Buffer& dst, const Buffer& src, size_t offset, float gain) {
         dst[offset + i] += src[i] * gain;
 }
 
-float peakOf(const Buffer& b) {
-    float p = 0;
-    for (float s : b)
-        p = std::max(p, std::fabs(s));
-    return p;
-}
-
-double maxWindowRms(const Buffer& b, double window, int rate) {
-    const size_t n = std::max<size_t>(1, samplesFor(window, rate));
-    double sum = 0, best = 0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        sum += static_cast<double>(b[i]) * b[i];
-        if (i >= n) sum -= static_cast<double>(b[i - n]) * b[i - n];
-        best = std::max(best, sum);
-    }
-    return std::sqrt(std::max(0.0, best) / static_cast<double>(std::min(n, std::max<size_t>(1, b.size()))));
-}
-
 void fadeEdges(Buffer& b, double fadeIn, double fadeOut, int rate) {
     const size_t in = std::min(b.size(), samplesFor(fadeIn, rate));
     const size_t out = std::min(b.size(), samplesFor(fadeOut, rate));
@@ -79,16 +61,6 @@ void fadeEdges(Buffer& b, double fadeIn, double fadeOut, int rate) {
         b[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / in));
     for (size_t i = 0; i < out; ++i)
         b[b.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / out));
-}
-
-void normalise(Buffer& b, double peakDb, double maxRmsDb, int rate) {
-    const double peak = peakOf(b);
-    if (peak <= 0) return;
-    double gain = dbToGain(peakDb) / peak;
-    const double rms = maxWindowRms(b, 0.05, rate);
-    if (rms > 0) gain = std::min(gain, dbToGain(maxRmsDb) / rms);
-    for (auto& s : b)
-        s = static_cast<float>(s * gain);
 }
 
 void finishEffect(Buffer& b, int rate, double fadeOut, Category category) {

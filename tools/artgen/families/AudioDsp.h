@@ -89,16 +89,8 @@ private:
 // Adds `src` * gain into `dst` starting at `offset`, growing `dst` when needed.
 void mixInto(Buffer& dst, const Buffer& src, size_t offset, float gain = 1.0f);
 
-float peakOf(const Buffer& b);
-// Largest RMS over windows of `window` seconds (a stand-in for short-term loudness).
-double maxWindowRms(const Buffer& b, double window, int rate);
-
 // Raised-cosine fades at both ends so a sound never starts or stops with a step.
 void fadeEdges(Buffer& b, double fadeIn, double fadeOut, int rate);
-
-// Scales to `peakDb`, or lower when the loudest 50 ms would exceed `maxRmsDb`; this keeps
-// pure tones from sounding louder than noisy sounds normalised to the same peak.
-void normalise(Buffer& b, double peakDb, double maxRmsDb, int rate);
 
 // What an effect is for sets how loud it plays (targets in AudioMaster.h): quiet, often
 // repeated interface feedback; kitchen actions; the customers' voices; rewards and jingles.

@@ -49,7 +49,7 @@ constexpr Point kBasket = shared::kBasket;
 constexpr Point kSmoke = shared::kSmoke;
 constexpr Box kGrillWindow{34, 6, 104, 34};
 constexpr int kBasketW = 76, kBasketH = 34;
-constexpr int kSmokeW = 84, kSmokeH = 70;
+constexpr int kSmokeW = 196, kSmokeH = 92;
 
 // Fries packs (layer) and their padlocks.
 inline constexpr const auto& kFriesPack = shared::kFriesPacks;
@@ -67,16 +67,13 @@ constexpr Box rackBoard(int k) {
 }
 
 // Dustbin (layer) and its lid (bin-local).
-constexpr Point kDustbin = shared::kDustbin;
 constexpr int kBinW = 100, kBinH = 96;
 constexpr Point kBinCap = shared::kDustbinCap;
 constexpr int kCapW = 104, kCapH = 104;
 constexpr double kBinRimY = 80;  // bin-local top of the body, where the lid rests
 
 // Plates and the pizza spots on them (layer).
-constexpr Point kRoundPlate1 = shared::kRoundPlate1;
 constexpr Point kRoundPlate2 = shared::kRoundPlate2;
-constexpr Point kHeartPlate1 = shared::kHeartPlate1;
 constexpr Point kHeartPlate2 = shared::kHeartPlate2;
 constexpr int kFrontPlateW = 122, kFrontPlateH = 112;
 constexpr int kBackPlateW = 110, kBackPlateH = 100;
@@ -89,11 +86,10 @@ constexpr int kTrayLockW = 46, kTrayLockH = 52;
 
 // Top bar and its children (bar-local).
 constexpr int kTopBarW = 960, kTopBarH = 66;
-constexpr Point kClock = shared::kClock;
 constexpr Point kTimeBar = shared::kTimeBar;  // left end, the bar grows to the right
 constexpr int kTimeBarW = 250, kTimeBarH = 16;
-constexpr double kServedLabelX = shared::kServedLabel.x, kTargetLabelX = shared::kTargetLabel.x,
-                 kCoinLabelX = shared::kCoinLabel.x, kLabelY = shared::kTargetLabel.y;
+constexpr double kTargetLabelX = shared::kTargetLabel.x, kCoinLabelX = shared::kCoinLabel.x,
+                 kLabelY = shared::kTargetLabel.y;
 constexpr int kClockSize = 42;
 constexpr int kCoinSize = 60;
 
@@ -107,19 +103,17 @@ constexpr double kBackToFront = kMachineFront.y - kMachineBack.y;
 // place 1 stands just right of it, and the tank must end before that customer's left eye.
 constexpr double kMachineRimY = 275;        // front-local y of the counter rim
 constexpr double kMachineUpperRight = 206;  // front-local right edge of the part above it
-constexpr Box kMachineWindow{30, 276, 199, 350};
-constexpr Box kMachineBay{30, 42, 214, 196};
+constexpr Box kMachineWindow{36, 276, 199, 350};
+constexpr Box kMachineBay{34, 42, 214, 196};
 constexpr Box kMachinePanel{26, 198, 218, 272};
 constexpr Point kPartition1 = shared::kPartition1;  // back-local
 constexpr Point kPartition2 = shared::kPartition2;
-inline constexpr const auto& kFruit = shared::kFruits;      // back-local
 inline constexpr const auto& kLamp = shared::kJuiceLights;  // front-local
 inline constexpr const auto& kButton = shared::kJuiceButtons;
 inline constexpr const auto& kGlassAt = shared::kGlasses;  // layer
 constexpr int kPartitionW = 12, kPartitionH = 132;
 constexpr int kFruitSize = 52;
 constexpr int kButtonW = 44, kButtonH = 34;
-constexpr Point kButtonLock = shared::kBananaLock;
 constexpr int kLampSize = 28;
 
 // Juice glass (glass-local): a tulip glass whose bowl holds the juice.
@@ -134,7 +128,6 @@ constexpr int kFillFrames = shared::kJuiceFillFrames, kFruitFrames = shared::kJu
 constexpr int kSmokeFrames = shared::kGrillSmokeFrames, kCapFrames = shared::kDustbinCapFrames;
 
 // Oven (layer) and its children (oven-local).
-constexpr Point kOven = shared::kOven;
 constexpr int kOvenW = 158, kOvenH = 274;
 constexpr double kOvenFrontX = 40;  // left of this the oven's side face shows
 // The windows are as big as the door pictures and the control strip allow, so that a
@@ -142,8 +135,6 @@ constexpr double kOvenFrontX = 40;  // left of this the oven's side face shows
 // behind the top of the frame.
 constexpr Box kOvenWindow1{52, 142, 151, 221};
 constexpr Box kOvenWindow2{52, 50, 151, 133};
-constexpr Point kOvenPizza1 = shared::kOvenSpots[0];
-constexpr Point kOvenPizza2 = shared::kOvenSpots[1];
 constexpr Point kReadyText = shared::kReadyText;
 constexpr Point kOvenShadow = shared::kOvenShadow;
 constexpr Point kOvenShelf = shared::kOvenShelf;

@@ -158,10 +158,9 @@ Image basket(bool cooked) {
 // and over the cabinet. The fryer's top edge is the worktop's near edge and everything
 // above it lies under the worktop picture, so the steam spreads sideways over the
 // cabinet and the ledge instead of rising, and fades before it reaches that edge.
-constexpr int kSteamW = 196, kSteamH = 92;
 
 Image smoke(int frame) {
-    Image img = childPicture(kSteamW, kSteamH, kGrillHeight, L::kSmoke.x, L::kSmoke.y);
+    Image img = childPicture(L::kSmokeW, L::kSmokeH, kGrillHeight, L::kSmoke.x, L::kSmoke.y);
     cairo_t* cr = img.cr();
     const double phase = frame / 4.0;
     const auto& win = L::kGrillWindow;

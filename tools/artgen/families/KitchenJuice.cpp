@@ -49,14 +49,11 @@ double backY(double frontLocalY) {
 // the head of the customer standing at counter place 1.
 constexpr double kBodyLeft = 29;
 constexpr double kSignRight = 160;
-// The fruit window and the bay, moved in from the left with the body.
-constexpr L::Box kFruitWindow{36, L::kMachineWindow.y0, L::kMachineWindow.x1, L::kMachineWindow.y1};
-constexpr L::Box kDispenseBay{34, L::kMachineBay.y0, L::kMachineBay.x1, L::kMachineBay.y1};
 
 Image machineBack() {
     Image img(L::kMachineW, L::kMachineH);
     cairo_t* cr = img.cr();
-    const auto& win = kFruitWindow;
+    const auto& win = L::kMachineWindow;
     const double top = backY(win.y1) - 6, bottom = backY(win.y0) + 6;
     const Fruit order[3] = {Fruit::Banana, Fruit::Orange, Fruit::Strawberry};
     const double edges[4] = {win.x0 - 6, L::kPartition1.x, L::kPartition2.x, win.x1 + 6};
@@ -133,8 +130,8 @@ Image machineFront() {
     Image img(L::kMachineW, L::kMachineH);
     cairo_t* cr = img.cr();
     const double x0 = kBodyLeft, x1 = L::kMachineW - 2, top = 2, bottom = kMachineHeight - 1;
-    const auto& win = kFruitWindow;
-    const auto& bay = kDispenseBay;
+    const auto& win = L::kMachineWindow;
+    const auto& bay = L::kMachineBay;
     const auto& panel = L::kMachinePanel;
     const double xu = L::kMachineUpperRight, xs = kSignRight;
     // Body: the tank above the counter rim is narrower than the base with the buttons.

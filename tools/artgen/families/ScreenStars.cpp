@@ -43,7 +43,7 @@ void drawStarSocket(cairo_t* cr, double cx, double cy, double r, double rotation
     starPath(cr, cx, cy, r, r * kInnerRatio, 5, rotation);
     fillGradient(cr, cy - r, cy + r, Rgb::hex(0x8A6A55), Rgb::hex(0xB89A80), true);
     cairo_save(cr);
-    cairo_set_source_rgba(cr, palette::kOutline.r, palette::kOutline.g, palette::kOutline.b, 0.85);
+    setColour(cr, palette::kOutline, 0.85);
     cairo_set_line_width(cr, outline);
     cairo_stroke_preserve(cr);
     cairo_clip(cr);
