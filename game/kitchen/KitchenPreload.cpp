@@ -2,21 +2,15 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/kitchen/OrderTable.h"
+#include "game/layout/CustomerLayout.h"
 #include "game/levels/CurrentLevel.h"
 
 namespace game {
 
-namespace {
-
-// The customer looks: the counter draws one of ten at every arrival.
-constexpr int kCharacterCount = 10;
-
-}  // namespace
-
 std::vector<std::string> kitchenPictures(const LevelInfo& level) {
     std::vector<std::string> paths;
     paths.reserve(160);
-    for (int n = 1; n <= kCharacterCount; ++n) {
+    for (int n = 1; n <= layout::kCustomerCount; ++n) {
         const std::string folder = "playing scene/characters/" + std::to_string(n) + "/";
         paths.push_back(folder + "character" + std::to_string(n) + ".png");
         paths.push_back(folder + "eyeBall.png");

@@ -98,7 +98,7 @@ engine::Sprite* PlayingScene::createCustomer(int counterPlace) {
     using engine::fadeOut;
     using engine::moveTo;
 
-    const int characterNumber = 1 + randomBelow(10);
+    const int characterNumber = 1 + randomBelow(layout::kCustomerCount);
     const layout::CustomerPlacement& placed = layout::kCustomerPlacements[static_cast<size_t>(characterNumber - 1)];
     const Glance& look = kGlances[static_cast<size_t>(characterNumber - 1)];
     const std::string folder = "playing scene/characters/" + std::to_string(characterNumber) + "/";

@@ -1,5 +1,7 @@
 // The began phase of a kitchen touch: station buttons and lifting items into the
 // held-item slots. Every touch is claimed so that its moves and its end arrive.
+#include <algorithm>
+
 #include "game/common/Sounds.h"
 #include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
@@ -137,8 +139,9 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
     for (const engine::Ref<Pizza>& ref : pizzas) {
         Pizza* pizza = ref;
         if (pizza->getIsBaked()) {
-            const bool doorOpen = (pizza->isInOvenPart1 && childHidden(oven, names::kMirror1)) ||
-                                  (pizza->isInOvenPart2 && childHidden(oven, names::kMirror2));
+            const bool doorOpen =
+                std::any_of(kitchen::kOvenPlaces.begin(), kitchen::kOvenPlaces.end(),
+                            [&](const kitchen::OvenPlace& p) { return pizza->*p.holds && childHidden(oven, p.door); });
             if (!doorOpen || !isTouched(pizza, point)) continue;
             play("sound/cooking food pick.mp3");
             const engine::Node* topping = pizza->getChildByTag(kitchen::kToppingLayerTag);

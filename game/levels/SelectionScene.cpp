@@ -136,13 +136,16 @@ bool SelectionScene::init() {
 
 void SelectionScene::addStarDisplay() {
     engine::KeyValueStore& store = engine::Engine::get().store();
+    // Each level's key is read once: the rows and the total always agree.
+    totalStars = 0;
     for (int level = 1; level <= kLevelCount; ++level) {
+        const int stars = storedStars(store, level);
+        totalStars += stars;
         engine::Sprite* button = levelButtons[static_cast<size_t>(level - 1)];
         const engine::Size size = button->getContentSize();
-        levelStars[static_cast<size_t>(level - 1)] = addSprite(button, kStarRowPictures[storedStars(store, level)],
-                                                               {size.width / 2, size.height / 2 + kStarRowBelow});
+        levelStars[static_cast<size_t>(level - 1)] =
+            addSprite(button, kStarRowPictures[stars], {size.width / 2, size.height / 2 + kStarRowBelow});
     }
-    totalStars = totalStoredStars(store);
     starTotalBadge = addSprite(this, "selection/starTotal.png", kStarTotalPlace, 1);
     engine::Ref<engine::Label> label = engine::Label::createWithTTF(
         std::to_string(totalStars) + " / " + std::to_string(kLevelCount * kMaxStars), "fonts/Quicksand-Bold.ttf", 24);
