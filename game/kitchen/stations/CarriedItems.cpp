@@ -39,8 +39,7 @@ const std::array<CarriedItem, kCarriedCount> kItems = {{
               &removeSprite),
     layerItem(&held<&PlayingScene::draggedCheese>, &clear<&PlayingScene::draggedCheese>, LayerKind::Cheese,
               &removeSprite),
-    layerItem(&held<&PlayingScene::draggedKetchupBrush>, &clear<&PlayingScene::draggedKetchupBrush>,
-              LayerKind::Ketchup,
+    layerItem(&held<&PlayingScene::draggedKetchupBrush>, &clear<&PlayingScene::draggedKetchupBrush>, LayerKind::Ketchup,
               [](PlayingScene& s, engine::Node* item) {
                   of(s).tray.returnBrush();
                   item->removeFromParent();

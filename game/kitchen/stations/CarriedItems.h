@@ -52,10 +52,10 @@ const std::array<CarriedItem, kCarriedCount>& carriedItems();
 
 // The move phase answers a glass, a fries pack, a pizza, then the layers; the end phase
 // serves the glass, the pizza, then the fries pack.
-inline constexpr std::array<Carried, kCarriedCount> kMoveOrder = {kGlass, kFries, kPizza, kTopping, kCheese,
-                                                                  kKetchupBrush};
-inline constexpr std::array<Carried, kCarriedCount> kEndOrder = {kGlass, kPizza, kFries, kTopping, kCheese,
-                                                                 kKetchupBrush};
+inline constexpr std::array<Carried, kCarriedCount> kMoveOrder = {kGlass,   kFries,  kPizza,
+                                                                  kTopping, kCheese, kKetchupBrush};
+inline constexpr std::array<Carried, kCarriedCount> kEndOrder = {kGlass,   kPizza,  kFries,
+                                                                 kTopping, kCheese, kKetchupBrush};
 
 // Just above the finger, in front of everything in the kitchen (a lift), or only above it
 // (following a moving finger).

@@ -313,7 +313,8 @@ void CustomerCounter::checkPlayerStatus(SpriteArray& orderItems) {
     if (place == 0) return;
 
     if (engine::Sprite* customer = scene_.customerAt(place)) {
-        const engine::Vec2 counter = scene_.convertToNodeSpace(scene_.topBar->convertToWorldSpace(scene_.coinLabel->getPosition()));
+        const engine::Vec2 counter =
+            scene_.convertToNodeSpace(scene_.topBar->convertToWorldSpace(scene_.coinLabel->getPosition()));
         const engine::Vec2 target40Left(counter.x - 40, counter.y);
         flyCoin(&scene_, kFirstCoin, customer->getPosition(), target40Left);
         flyCoin(&scene_, kSecondCoin, customer->getPosition(), target40Left);

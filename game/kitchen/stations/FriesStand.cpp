@@ -136,7 +136,8 @@ void FriesStand::startBatch(int k) {
 
 void FriesStand::sendHome(engine::Sprite* pack) {
     for (size_t i = 0; i < layout::kFriesPacks.size(); ++i)
-        if (pack->getName() == kitchen::friesPackName(static_cast<int>(i) + 1)) pack->setPosition(at(layout::kFriesPacks[i]));
+        if (pack->getName() == kitchen::friesPackName(static_cast<int>(i) + 1))
+            pack->setPosition(at(layout::kFriesPacks[i]));
 }
 
 void FriesStand::describe(engine::StateWriter& w) const {

@@ -56,7 +56,8 @@ void IngredientTray::build() {
     scene_.ingredients.clear();
     scene_.ingredients.reserve(15);
     for (int index = 0; index < orders::kIngredientCount; ++index) {
-        auto item = spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", layout::trayPictureNumber(index)));
+        auto item =
+            spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", layout::trayPictureNumber(index)));
         item->setPosition(at(layout::kTrayItems[static_cast<size_t>(index)]));
         item->setName(orders::ingredientName(index));
         // Every topping a level may open starts hidden; unlock opens them.
@@ -105,7 +106,8 @@ void IngredientTray::touchBegan(engine::Vec2 point) {
         if (orders::isTopping(which)) {
             slot = &scene_.draggedTopping;
             dropHeld(*slot);
-            held = spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", layout::trayPictureNumber(which)));
+            held =
+                spriteFromFile(kitchen::numbered("playing scene/tray items/%d.png", layout::trayPictureNumber(which)));
             held->setName(item->getName());
         } else if (which == orders::kCheeseIndex) {
             slot = &scene_.draggedCheese;

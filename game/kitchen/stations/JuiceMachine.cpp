@@ -146,15 +146,15 @@ void JuiceMachine::startFill(int k) {
 
     if (engine::Node* fill = glass->getChildByName(names::kGlassFill)) {
         fill->setVisible(true);
-        fill->runAction(engine::sequence(
-            {PlayingScene::animation(station.fillFrames, layout::kJuiceFillFrames, kJuiceFrameSeconds),
-             engine::callFunc([glass, fruit, lamp] {
-                 playEffect("sound/right item served.wav");
-                 glass->setCanDrag(true);
-                 glass->setIsFilled(true);
-                 lamp->runAction(flashFiveTimes());
-                 fruit->stopAllActions();
-             })}));
+        fill->runAction(
+            engine::sequence({PlayingScene::animation(station.fillFrames, layout::kJuiceFillFrames, kJuiceFrameSeconds),
+                              engine::callFunc([glass, fruit, lamp] {
+                                  playEffect("sound/right item served.wav");
+                                  glass->setCanDrag(true);
+                                  glass->setIsFilled(true);
+                                  lamp->runAction(flashFiveTimes());
+                                  fruit->stopAllActions();
+                              })}));
     }
     fruit->runAction(engine::repeatForever(
         PlayingScene::animation(station.fruitFrames, layout::kJuiceFruitFrames, kJuiceFrameSeconds)));
@@ -162,7 +162,8 @@ void JuiceMachine::startFill(int k) {
 
 void JuiceMachine::sendHome(JuiceGlass* glass) {
     for (size_t i = 0; i < layout::kGlasses.size(); ++i)
-        if (glass->getName() == kitchen::glassName(static_cast<int>(i) + 1)) glass->setPosition(at(layout::kGlasses[i]));
+        if (glass->getName() == kitchen::glassName(static_cast<int>(i) + 1))
+            glass->setPosition(at(layout::kGlasses[i]));
 }
 
 void JuiceMachine::emptyGlass(JuiceGlass* glass) {

@@ -30,9 +30,8 @@ void setShown(engine::Node* parent, const char* child, bool shown) {
 
 // Five blinks that end dark.
 engine::ActionPtr flashFiveTimes() {
-    return engine::repeat(engine::sequence({engine::fadeIn(0), engine::delayTime(0.2), engine::fadeOut(0),
-                                            engine::delayTime(0.08)}),
-                          5);
+    return engine::repeat(
+        engine::sequence({engine::fadeIn(0), engine::delayTime(0.2), engine::fadeOut(0), engine::delayTime(0.08)}), 5);
 }
 
 std::string replacePrefix(const std::string& path, const std::string& from, const std::string& to) {
