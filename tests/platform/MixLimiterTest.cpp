@@ -86,11 +86,10 @@ TEST_P(MixLimiterPeaks, NeverLetsASampleAboveTheCeilingAndGlidesIntoIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mixes, MixLimiterPeaks,
-    ::testing::Values(Peak{"two_loud_tones", [](size_t i) { return sine(i, 440, 0.8) + sine(i, 660, 0.8); }},
-                      Peak{"a_click_over_a_tone",
-                           [](size_t i) { return sine(i, 220, 0.5) + (i >= 9000 && i < 9010 ? 1.8f : 0.0f); }},
-                      Peak{"a_burst_in_silence",
-                           [](size_t i) { return i >= 5000 && i < 9000 ? sine(i, 1000, 2.5) : 0.0f; }}),
+    ::testing::Values(
+        Peak{"two_loud_tones", [](size_t i) { return sine(i, 440, 0.8) + sine(i, 660, 0.8); }},
+        Peak{"a_click_over_a_tone", [](size_t i) { return sine(i, 220, 0.5) + (i >= 9000 && i < 9010 ? 1.8f : 0.0f); }},
+        Peak{"a_burst_in_silence", [](size_t i) { return i >= 5000 && i < 9000 ? sine(i, 1000, 2.5) : 0.0f; }}),
     [](const ::testing::TestParamInfo<Peak>& p) { return std::string(p.param.name); });
 
 TEST(MixLimiter, RecoversAfterThePeak) {
