@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,7 +121,7 @@ struct TempDir {
 double quantile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    const auto at = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    const auto at = static_cast<size_t>(std::lround(q * static_cast<double>(v.size() - 1)));
     return v[std::min(at, v.size() - 1)];
 }
 
@@ -183,8 +184,9 @@ int gameChild() {
             cpu.push_back(threadMicros() - cpuBefore);
             frames.push_back(micros(a, b));
             if (std::getenv("OVL_BENCH_SHOW_SLOW") && frames.back() > std::atof(std::getenv("OVL_BENCH_SHOW_SLOW")))
-                std::fprintf(stderr, "slow frame %d: %.1f us, %zu touches (first %d), served %d\n", f,
-                             frames.back(), touches.size(), touches.empty() ? -1 : static_cast<int>(touches[0].phase), game.kitchen() ? game.kitchen()->servedCustomerCount : -1);
+                std::fprintf(stderr, "slow frame %d: %.1f us, %zu touches (first %d), served %d\n", f, frames.back(),
+                             touches.size(), touches.empty() ? -1 : static_cast<int>(touches[0].phase),
+                             game.kitchen() ? game.kitchen()->servedCustomerCount : -1);
             game.engine.draw(display->renderer());
             served = game.kitchen() ? game.kitchen()->servedCustomerCount : served;
             if (served != servedBefore) serves.push_back(frames.back());
