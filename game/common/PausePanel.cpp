@@ -129,8 +129,10 @@ void PausePanel::resume() {
     pauseMenu->setVisible(false);
     for (engine::Sprite* s : {pauseMusicToggle, pauseEffectsToggle, clockToggle})
         s->setVisible(false);
-    std::vector<engine::ActionPtr> steps;
-    for (int n = kCountFrom; n >= 1; --n) {
+    // The first number shows at once, with the press.
+    showCount(kCountFrom);
+    std::vector<engine::ActionPtr> steps{engine::delayTime(kCountSeconds)};
+    for (int n = kCountFrom - 1; n >= 1; --n) {
         steps.push_back(engine::callFunc([this, n] { showCount(n); }));
         steps.push_back(engine::delayTime(kCountSeconds));
     }

@@ -149,7 +149,8 @@ void expectSummaryCoversNothingTouchable(const game::ResultScreen* screen) {
     std::vector<std::pair<const engine::Node*, float>> summary = {{screen->servedPlaque, 1.0f},
                                                                   {screen->coinsPlaque, 1.0f},
                                                                   {screen->newBestBadge, 1.3f},
-                                                                  {screen->bestTag, 1.0f}};
+                                                                  {screen->bestTag, 1.0f},
+                                                                  {screen->nextStarPlaque, 1.0f}};
     for (const engine::Sprite* socket : screen->starSockets)
         summary.push_back({socket, 1.0f});
     for (const engine::Sprite* star : screen->starSprites)
@@ -164,7 +165,9 @@ void expectSummaryCoversNothingTouchable(const game::ResultScreen* screen) {
         const engine::Size size = part->getContentSize();
         const engine::Rect box(part->getPositionX() - size.width * grow / 2,
                                part->getPositionY() - size.height * grow / 2, size.width * grow, size.height * grow);
-        for (const engine::MenuItem* button : {screen->replayButton, screen->nextButton, screen->homeButton}) {
+        for (const engine::MenuItem* button :
+             {screen->replayButton, screen->nextButton, screen->homeButton, screen->playWithoutClockButton}) {
+            if (!button) continue;
             const engine::Size b = button->getContentSize();
             const engine::Rect full(button->getPositionX() - b.width / 2, button->getPositionY() - b.height / 2,
                                     b.width, b.height);
