@@ -361,8 +361,8 @@ KeyValueStore& Engine::store() {
     return *fallbackStore_;
 }
 
-long Engine::wallClockSeconds() const {
-    return wallClock_ ? wallClock_() : static_cast<long>(std::time(nullptr));
+int64_t Engine::wallClockSeconds() const {
+    return wallClock_ ? wallClock_() : static_cast<int64_t>(std::time(nullptr));
 }
 
 }  // namespace engine

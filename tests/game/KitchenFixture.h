@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,7 +77,7 @@ private:
 // that starts at `kWallStart` and advances with game time.
 class World {
 public:
-    static constexpr long kWallStart = 1700000000;
+    static constexpr int64_t kWallStart = 1700000000;
     World();
     ~World();
 
@@ -86,7 +87,7 @@ public:
     TempDir dir;
     std::unique_ptr<engine::SqliteStore> store;
     game::HeadlessHost host;
-    long wallStart = kWallStart;
+    int64_t wallStart = kWallStart;
     std::vector<std::string> log;
 
 private:
