@@ -139,8 +139,8 @@ void PausePanel::resume() {
     steps.push_back(engine::callFunc([this] { finishCountIn(); }));
     pauseLayer->runAction(engine::sequence(std::move(steps)));
     // The shade lifts during the last number, so the screen is clear when it runs again.
-    pauseShade->runAction(engine::sequence({engine::delayTime(kCountSeconds * (kCountFrom - 1)),
-                                            engine::fadeOut(kCountSeconds - kShadeFadeSeconds / 2)}));
+    pauseShade->runAction(engine::sequence(
+        {engine::delayTime(kCountSeconds * (kCountFrom - 1)), engine::fadeOut(kCountSeconds - kShadeFadeSeconds / 2)}));
 }
 
 void PausePanel::togglePause() {
@@ -158,10 +158,9 @@ void PausePanel::showCount(int n) {
     countInDigit->setOpacity(255);
     countInDigit->setScale(0.5f);
     countInDigit->stopAllActions();
-    countInDigit->runAction(engine::sequence({engine::scaleTo(kPopSeconds * 0.6, 1.15f),
-                                              engine::scaleTo(kPopSeconds * 0.4, 1.0f),
-                                              engine::delayTime(kCountSeconds - kPopSeconds - kShadeFadeSeconds),
-                                              engine::fadeOut(kShadeFadeSeconds)}));
+    countInDigit->runAction(engine::sequence(
+        {engine::scaleTo(kPopSeconds * 0.6, 1.15f), engine::scaleTo(kPopSeconds * 0.4, 1.0f),
+         engine::delayTime(kCountSeconds - kPopSeconds - kShadeFadeSeconds), engine::fadeOut(kShadeFadeSeconds)}));
     playEffect("sound/click.mp3");
 }
 

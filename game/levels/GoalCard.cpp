@@ -38,8 +38,7 @@ engine::Node* showGoalCard(engine::Node& screen, int levelNum, int numOfCustomer
     }
     card->setOpacity(0);
     screen.addChild(card, kZ);
-    card->runAction(engine::sequence(
-        {steps(), engine::callFuncN([](engine::Node* n) { n->removeFromParent(); })}));
+    card->runAction(engine::sequence({steps(), engine::callFuncN([](engine::Node* n) { n->removeFromParent(); })}));
     return card;
 }
 

@@ -58,7 +58,9 @@ protected:
         world->engine.handleTouch(engine::TouchPhase::Began, 1, p);
         world->engine.handleTouch(engine::TouchPhase::Ended, 1, p);
     }
-    static engine::Vec2 at(const engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    static engine::Vec2 at(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
 
     std::unique_ptr<World> world;
     engine::Ref<engine::Scene> scene;
@@ -137,7 +139,7 @@ TEST_F(PausePanelTest, ThePauseKeyOpensAndResumesAndPausingDuringTheCountShowsTh
 
 struct LeaveCase {
     const char* name;
-    engine::MenuItem* game::PausePanel::* button;
+    engine::MenuItem* game::PausePanel::*button;
     int restarts, levels;
 };
 class PanelLeaves : public PausePanelTest, public ::testing::WithParamInterface<LeaveCase> {};

@@ -246,9 +246,8 @@ TEST_P(SelectionStarsTest, ShowsEachOpenLevelsBestUnderItsButtonAndTheTotal) {
         }
         EXPECT_TRUE(button->isVisible()) << "level " << k;
         const int shown = c.shownRows[static_cast<size_t>(k - 1)];
-        EXPECT_EQ(row->getTexturePath(),
-                  shown == kWon ? std::string("selection/stars/won.png")
-                                : "selection/stars/" + std::to_string(shown) + ".png")
+        EXPECT_EQ(row->getTexturePath(), shown == kWon ? std::string("selection/stars/won.png")
+                                                       : "selection/stars/" + std::to_string(shown) + ".png")
             << "level " << k;
         // Under the button: over its lower rim at most, never over its middle where the
         // number is.

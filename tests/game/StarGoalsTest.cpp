@@ -123,7 +123,8 @@ TEST_P(NextStarGoal, NamesAShareThatEarnsTheNextStar) {
     const game::LevelResult& result = game::rateWonLevel(3, 5, 5, 200, GetParam().timeLeft, 100);
     const std::string goal = game::nextStarGoal(result);
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(goal, m, std::regex(R"((\d) stars?: serve the last customer with (\d+)% of the time left)")))
+    ASSERT_TRUE(
+        std::regex_match(goal, m, std::regex(R"((\d) stars?: serve the last customer with (\d+)% of the time left)")))
         << goal;
     const int next = std::stoi(m[1]);
     const float share = std::stof(m[2]) / 100;
@@ -132,8 +133,7 @@ TEST_P(NextStarGoal, NamesAShareThatEarnsTheNextStar) {
     EXPECT_LT(game::starsForTimeLeft((share - 0.01f) * 100, 100), next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, NextStarGoal,
-                         ::testing::Values(GoalCase{"OneStar", 10}, GoalCase{"TwoStars", 45}),
+INSTANTIATE_TEST_SUITE_P(Wins, NextStarGoal, ::testing::Values(GoalCase{"OneStar", 10}, GoalCase{"TwoStars", 45}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(StarGoalsTest, TheOtherResultsSayWhatTheFirstStarNeedsOrNothing) {
