@@ -64,7 +64,7 @@ struct WinCase {
     int won;     // the level won
     int after;   // progress once the save has landed
     // The fault keeps the win's write from landing at once (a single failed read is over by
-    // the flush right after; a raise that changes nothing writes nothing to a full disk).
+    // the flush right after; a raise below what the store holds writes nothing at all).
     bool landsLater;
 };
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StoreAtAWin,
                          testing::Values(WinCase{"FailingReadWinningALowerLevel", Fault::FailingRead, 30, 1, 30, false},
                                          WinCase{"FailingReadWinningTheHighestLevel", Fault::FailingRead, 4, 4, 5,
                                                  false},
-                                         WinCase{"HeldLockWinningALowerLevel", Fault::HeldLock, 30, 1, 30, true},
+                                         WinCase{"HeldLockWinningALowerLevel", Fault::HeldLock, 30, 1, 30, false},
                                          WinCase{"HeldLockWinningTheHighestLevel", Fault::HeldLock, 1, 1, 2, true},
                                          WinCase{"FullDiskWinningALowerLevel", Fault::FullDisk, 30, 1, 30, false},
                                          WinCase{"FullDiskWinningTheHighestLevel", Fault::FullDisk, 1, 1, 2, true}),
@@ -203,8 +203,9 @@ TEST_F(GameStore, ASaveThatCannotLandBeforeExitIsReported) {
     EXPECT_EQ(log.linesContaining("could not be saved before exit").size(), 1u) << log.text();
 }
 
-// Two games on one data folder: the other one wins level 10 and holds its write open past
-// any lock wait while this one wins level 1. Both wins count; neither lowers the other's.
+// Two games on one data folder: the other one wins level 11 and holds its write open past
+// any lock wait while this one wins level 10. Both wins count; neither lowers the other's,
+// and this game learns the other's value from its own write.
 TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
     seed(10);
     openGameStore();
@@ -217,7 +218,7 @@ TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
         OtherProgram second(file());
         const bool ok =
             second.exec("BEGIN EXCLUSIVE") && second.exec(
-                                                  "INSERT INTO store (key, value) VALUES ('1', 11) "
+                                                  "INSERT INTO store (key, value) VALUES ('1', 12) "
                                                   "ON CONFLICT (key) DO UPDATE SET value = max(value, excluded.value)");
         const char byte = ok ? 1 : 0;
         if (write(ready[1], &byte, 1) != 1) _exit(3);
@@ -231,7 +232,8 @@ TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
     close(ready[0]);
     ASSERT_EQ(byte, 1);
 
-    game::recordLevelWon(1);
+    game::recordLevelWon(10);
+    EXPECT_TRUE(store->hasPendingWrites());
     int status = 0;
     // The game plays on while the other holds the file.
     while (waitpid(child, &status, WNOHANG) == 0) {
@@ -242,8 +244,8 @@ TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     engine.frame(1.0 / 60);
     EXPECT_FALSE(store->hasPendingWrites());
-    EXPECT_EQ(OtherProgram(file()).stored(), 11);
-    EXPECT_EQ(game::storedProgress(), 11);
+    EXPECT_EQ(OtherProgram(file()).stored(), 12);
+    EXPECT_EQ(game::storedProgress(), 12);
 }
 
 // Opening a healthy store whose first read fails: the error passes, the store is kept.
