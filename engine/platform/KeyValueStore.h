@@ -18,7 +18,6 @@ public:
         NotSaved  // no file can be used now: values live in memory (opening may be retried)
     };
 
-
     virtual ~KeyValueStore() = default;
     virtual int getIntegerForKey(const std::string& key, int defaultValue) = 0;
     virtual void setIntegerForKey(const std::string& key, int value) = 0;

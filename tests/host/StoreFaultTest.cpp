@@ -261,3 +261,79 @@ TEST_F(GameStore, ATransientReadErrorOnOpeningKeepsTheStore) {
 }
 
 }  // namespace
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Another program holds the file through the start: the game starts at once, keeps what it
+// sets in memory, says so, and takes the file in as soon as it is free, keeping the larger
+// of the file's progress and the win made meanwhile.
+TEST_F(GameStore, ALockHeldAtStartIsTriedAgainDuringPlayUntilTheFileIsFree) {
+    seed(12);
+    OtherProgram other(file());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    const Clock::time_point start = Clock::now();
+    openGameStore();
+    EXPECT_LT(secondsSince(start), 1.2) << "the start waited on the lock";
+    EXPECT_FALSE(store->isPersistent());
+    EXPECT_EQ(store->saveState(), engine::KeyValueStore::SaveState::NotSaved);
+    EXPECT_EQ(log.linesContaining("will not be saved until it can be used").size(), 1u) << log.text();
+
+    game::recordLevelWon(1);
+    EXPECT_EQ(game::storedProgress(), 2);
+    for (int i = 0; i < 10; ++i)
+        engine.frame(1.0 / 60);
+    EXPECT_FALSE(store->isPersistent());
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+
+    const Clock::time_point released = Clock::now();
+    while (!store->isPersistent() && secondsSince(released) < 10) {
+        engine.frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(store->isPersistent()) << log.text();
+    EXPECT_EQ(store->saveState(), engine::KeyValueStore::SaveState::Saved);
+    EXPECT_EQ(game::storedProgress(), 12);
+    EXPECT_EQ(other.stored(), 12);
+    EXPECT_EQ(log.linesContaining("can be used now").size(), 1u) << log.text();
+    EXPECT_EQ(log.linesContaining("will not be saved").size(), 1u) << log.text();
+
+    game::recordLevelWon(12);
+    EXPECT_EQ(other.stored(), 13);
+}
+
+// With writes pending behind a held lock, a frame's try costs no wait however many keys are
+// pending, and the exit waits once for all of them.
+TEST_F(GameStore, RetriesNeverWaitAndTheExitWaitsOnceForEveryPendingKey) {
+    seed(1);
+    openGameStore();
+    OtherProgram other(file());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    for (const char* key : {"a", "b", "c"})
+        store->setIntegerForKey(key, 1);
+    ASSERT_TRUE(store->hasPendingWrites());
+    EXPECT_EQ(store->saveState(), engine::KeyValueStore::SaveState::Pending);
+
+    constexpr int kFrames = 30;
+    const Clock::time_point frames = Clock::now();
+    for (int i = 0; i < kFrames; ++i)
+        engine.frame(1.0 / 60);
+    // A single wait for the lock would be a millisecond a frame; three were ten.
+    EXPECT_LT(secondsSince(frames) / kFrames, 0.001) << "a frame waited for the lock";
+    EXPECT_EQ(log.linesContaining("cannot save").size(), 3u) << log.text();
+
+    const Clock::time_point exit = Clock::now();
+    store.reset();
+    engine.setStore(nullptr);
+    const double waited = secondsSince(exit);
+    EXPECT_GE(waited, SqliteStore::kExitWaitMs / 1000.0 * 0.9);
+    EXPECT_LT(waited, SqliteStore::kExitWaitMs / 1000.0 * 1.5) << "the exit waited more than once";
+    EXPECT_EQ(log.linesContaining("could not be saved before exit").size(), 3u) << log.text();
+}
+
+}  // namespace

@@ -89,7 +89,8 @@ SqliteStore::~SqliteStore() {
         for (const auto& [key, entry] : pending_) {
             const auto it = values_.find(key);
             log("store '%s': '%s' = %d could not be saved before exit (%s)", path().c_str(), key.c_str(),
-                it == values_.end() ? 0 : it->second, entry.error.empty() ? "the store could not be opened" : entry.error.c_str());
+                it == values_.end() ? 0 : it->second,
+                entry.error.empty() ? "the store could not be opened" : entry.error.c_str());
         }
     }
     close();
@@ -128,8 +129,8 @@ bool SqliteStore::openFile(Clock::time_point deadline, bool atStart) {
                 retryOpening_ = false;
                 return false;
             }
-            log("store '%s' %s: set aside as '%s', starting with an empty store", path().c_str(),
-                opened.reason.c_str(), aside->c_str());
+            log("store '%s' %s: set aside as '%s', starting with an empty store", path().c_str(), opened.reason.c_str(),
+                aside->c_str());
             opened = store_file::open(folder_, onBusy, this);
         }
         if (opened.verdict != Verdict::Usable) continue;
@@ -194,8 +195,8 @@ bool SqliteStore::loadStored() {
         if (value.damaged && damaged_.insert(key).second) {
             const ValueRange range = ranges_.rangeFor(key);
             log("store '%s': '%s' holds %s, not a value from %lld to %lld: %d is used until it is saved again",
-                path().c_str(), printable(reinterpret_cast<const unsigned char*>(key.data()),
-                                          static_cast<int>(key.size())).c_str(),
+                path().c_str(),
+                printable(reinterpret_cast<const unsigned char*>(key.data()), static_cast<int>(key.size())).c_str(),
                 value.shown.c_str(), static_cast<long long>(range.min), static_cast<long long>(range.max), value.value);
         }
         // What this run set before the file opened stays; a raise keeps the larger.
@@ -262,7 +263,8 @@ void SqliteStore::writePending(Clock::time_point deadline) {
         }
         rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
-            readBack[key] = static_cast<int>(ranges_.rangeFor(key).nearest(static_cast<std::int64_t>(sqlite3_column_int64(stmt, 0))));
+            readBack[key] = static_cast<int>(
+                ranges_.rangeFor(key).nearest(static_cast<std::int64_t>(sqlite3_column_int64(stmt, 0))));
             rc = sqlite3_step(stmt);
         }
         if (rc == SQLITE_DONE) rc = SQLITE_OK;

@@ -95,7 +95,8 @@ std::optional<Opened> checkSchema(sqlite3* db, bool& isNew) {
     const sqlite3_int64 id = header.integer(0), version = header.integer(1), objects = header.integer(2);
     isNew = id == 0 && version == 0 && objects == 0;
     if (isNew) return std::nullopt;
-    if (id != kApplicationId || version != kSchemaVersion) return unusable("holds another schema (not this game's store)");
+    if (id != kApplicationId || version != kSchemaVersion)
+        return unusable("holds another schema (not this game's store)");
 
     Statement schema(db, "SELECT type, name, sql FROM sqlite_schema");
     int objectsSeen = 0;
@@ -121,7 +122,8 @@ std::optional<Opened> setDurability(sqlite3* db) {
     Statement journal(db, "PRAGMA journal_mode = DELETE");
     const int rc = journal.step();
     if (rc != SQLITE_ROW) return failure(db, rc, "cannot be read");
-    if (journal.text(0) != "delete") return unusable("keeps journal mode '" + journal.text(0) + "', which cannot be changed");
+    if (journal.text(0) != "delete")
+        return unusable("keeps journal mode '" + journal.text(0) + "', which cannot be changed");
     const int syncRc = sqlite3_exec(db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     if (syncRc != SQLITE_OK) return failure(db, syncRc, "cannot be made durable");
     return std::nullopt;
@@ -171,8 +173,7 @@ Opened open(const StoreFolder& folder, int (*onBusy)(void*, int), void* busyArg)
     }
     sqlite3* db = nullptr;
     const std::string name = folder.sqliteName(entry.name);
-    const int rc =
-        sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, folder.fileLayer());
+    const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, folder.fileLayer());
     Opened opened;
     if (rc == SQLITE_OK) {
         sqlite3_busy_handler(db, onBusy, busyArg);
