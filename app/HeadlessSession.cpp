@@ -84,8 +84,8 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
 
     // The wall clock starts where asked and then advances with game time, so a run
     // repeats exactly.
-    const long wallStart = options.wallclock.value_or(static_cast<long>(std::time(nullptr)));
-    engine.setWallClock([&engine, wallStart] { return wallStart + static_cast<long>(engine.time()); });
+    const int64_t wallStart = options.wallclock.value_or(static_cast<int64_t>(std::time(nullptr)));
+    engine.setWallClock([&engine, wallStart] { return wallStart + static_cast<int64_t>(engine.time()); });
     engine::Random::seed(options.seed.value_or(1));
 
     game::GameApplication application(firstScene);

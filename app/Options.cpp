@@ -55,13 +55,13 @@ namespace {
 
 // The last second of the year 9999: any real clock is below it, and game time added to it
 // stays far from overflowing.
-constexpr long kMaxWallclock = 253402300799;
+constexpr int64_t kMaxWallclock = 253402300799;
 
-bool parseLong(const std::string& text, long& out) {
+bool parseInt64(const std::string& text, int64_t& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
-    out = std::strtol(text.c_str(), &end, 10);
+    out = std::strtoll(text.c_str(), &end, 10);
     return errno == 0 && end && *end == '\0';
 }
 
@@ -95,22 +95,22 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--start") {
             if (!value(o.start)) return std::nullopt;
         } else if (a == "--wallclock") {
-            long n;
+            int64_t n;
             if (!value(v)) return std::nullopt;
-            if (!parseLong(v, n) || n < 0 || n > kMaxWallclock) {
+            if (!parseInt64(v, n) || n < 0 || n > kMaxWallclock) {
                 error =
                     "--wallclock takes whole seconds from 0 to " + std::to_string(kMaxWallclock) + ", not '" + v + "'";
                 return std::nullopt;
             }
             o.wallclock = n;
         } else if (a == "--seed") {
-            long n;
+            int64_t n;
             if (!value(v)) return std::nullopt;
-            if (!parseLong(v, n) || n < 0) {
+            if (!parseInt64(v, n) || n < 0) {
                 error = "--seed takes a non-negative whole number, not '" + v + "'";
                 return std::nullopt;
             }
-            o.seed = static_cast<unsigned long>(n);
+            o.seed = static_cast<uint64_t>(n);
         } else if (a == "--tap-to-move") {
             o.tapToMove = true;
         } else if (a == "--help" || a == "-h") {

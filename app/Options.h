@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,8 @@ struct Options {
     std::string dataDir;  // where the store lives; empty: the player's data folder
     std::string assets;   // asset root; empty: next to the executable or installed
     std::string start;    // a start name (game::kStartNames), "name:N" for those with a level
-    std::optional<long> wallclock;
-    std::optional<unsigned long> seed;
+    std::optional<int64_t> wallclock;
+    std::optional<uint64_t> seed;
     // --tap-to-move: turns playing by taps on (and remembers it, as the T key does).
     bool tapToMove = false;
 };

@@ -9,6 +9,10 @@
 
 namespace fs = std::filesystem;
 
+#ifndef OVL_INSTALLED_ASSETS_FROM_BINDIR
+#define OVL_INSTALLED_ASSETS_FROM_BINDIR "../share/ovenlark/assets"
+#endif
+
 namespace app {
 
 std::string findAssetRoot(const std::string& fromOption, const char* argv0) {
@@ -19,7 +23,9 @@ std::string findAssetRoot(const std::string& fromOption, const char* argv0) {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
     const fs::path dir = exe.parent_path();
-    for (const fs::path& candidate : {dir / ".." / "assets", dir / ".." / "share" / "ovenlark" / "assets"})
+    // The build tree keeps the assets beside the program's folder; an installed program finds
+    // them by the path from its install folder to theirs, fixed when it was configured.
+    for (const fs::path& candidate : {dir / ".." / "assets", dir / OVL_INSTALLED_ASSETS_FROM_BINDIR})
         if (fs::exists(candidate / "manifest.json", ec)) return fs::weakly_canonical(candidate, ec).string();
     return "";
 }

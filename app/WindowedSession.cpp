@@ -63,8 +63,8 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
     engine.setStore(&store);
     if (options.tapToMove) game::tap_to_move::setOn(true);
 
-    engine.setWallClock([] { return static_cast<long>(std::time(nullptr)); });
-    engine::Random::seed(options.seed.value_or(static_cast<unsigned long>(std::time(nullptr))));
+    engine.setWallClock([] { return static_cast<int64_t>(std::time(nullptr)); });
+    engine::Random::seed(options.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
 
     game::GameApplication application(firstScene);
     engine::WindowedRunner runner(*window, engine, application);

@@ -20,8 +20,9 @@ int Random::uniformInt(int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(engineGenerator());
 }
 
-void Rand48::seed(long s) {
-    ::srand48(s);
+void Rand48::seed(int64_t s) {
+    // srand48 keeps only the low 32 bits of its seed, so a 32-bit `long` seeds it alike.
+    ::srand48(static_cast<long>(s & 0xffffffff));
 }
 
 long Rand48::next() {

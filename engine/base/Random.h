@@ -17,7 +17,7 @@ public:
 // call sites say what they rely on.
 class Rand48 {
 public:
-    static void seed(long s);
+    static void seed(int64_t s);
     static long next();  // 0 .. 2^31-1
 };
 

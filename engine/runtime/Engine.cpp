@@ -172,7 +172,7 @@ void Engine::applyPendingScene(double dt) {
 // --- frame
 
 void Engine::collectActive(Node* node) {
-    if (!node) return;
+    if (!node || node->frozen_) return;
     if (node->mayHaveWork_) {
         const Node::RuntimeState& rs = node->runtime();
         if (rs.updateScheduled) updating_.emplace_back(node);
@@ -361,8 +361,8 @@ KeyValueStore& Engine::store() {
     return *fallbackStore_;
 }
 
-long Engine::wallClockSeconds() const {
-    return wallClock_ ? wallClock_() : static_cast<long>(std::time(nullptr));
+int64_t Engine::wallClockSeconds() const {
+    return wallClock_ ? wallClock_() : static_cast<int64_t>(std::time(nullptr));
 }
 
 }  // namespace engine

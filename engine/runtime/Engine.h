@@ -98,9 +98,10 @@ public:
     Size visibleSize() const override { return getVisibleSize(); }
     Vec2 visibleOrigin() const override { return getVisibleOrigin(); }
 
-    // Wall-clock seconds (injectable: headless runs advance it with game time).
-    long wallClockSeconds() const;
-    void setWallClock(std::function<long()> clock) { wallClock_ = std::move(clock); }
+    // Wall-clock seconds (injectable: headless runs advance it with game time). 64 bits on
+    // every target: wasm32 and 32-bit Android have a 32-bit `long`.
+    int64_t wallClockSeconds() const;
+    void setWallClock(std::function<int64_t()> clock) { wallClock_ = std::move(clock); }
 
 private:
     void applyPendingScene(double dt);
@@ -137,7 +138,7 @@ private:
     std::unique_ptr<AudioService> fallbackAudio_;
     std::unique_ptr<KeyValueStore> fallbackStore_;
     Assets assets_;
-    std::function<long()> wallClock_;
+    std::function<int64_t()> wallClock_;
 };
 
 }  // namespace engine

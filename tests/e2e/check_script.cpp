@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "OutputDigest.h"
+
+using e2e::outputDigest;
 using nlohmann::json;
 namespace fs = std::filesystem;
 
@@ -100,18 +102,6 @@ std::optional<json> walk(const json& start, const std::string& path) {
         i = end == std::string::npos ? path.size() : end;
     }
     return *cur;
-}
-
-// FNV-1a, 64 bits, over every byte the driver printed, as 16 lower-case hex digits.
-std::string outputDigest(const std::string& out) {
-    unsigned long long h = 14695981039346656037ull;
-    for (unsigned char c : out) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", h);
-    return hex;
 }
 
 }  // namespace

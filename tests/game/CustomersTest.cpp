@@ -96,12 +96,12 @@ Draws nextDraws() {
     return d;
 }
 
-class DrawOrderTest : public KitchenTest, public ::testing::WithParamInterface<long> {};
+class DrawOrderTest : public KitchenTest, public ::testing::WithParamInterface<int64_t> {};
 
 TEST_P(DrawOrderTest, CustomersDrawOnFromTheOneSeedTheLevelTookWhenItWasBuilt) {
-    const long wall = GetParam();
-    world->wallStart = wall - static_cast<long>(world->engine.time());
-    srand48(wall);
+    const int64_t wall = GetParam();
+    world->wallStart = wall - static_cast<int64_t>(world->engine.time());
+    srand48(static_cast<long>(wall));
     for (int first = 0; first < 3; ++first)
         nextDraws();  // the three first customers
     const std::array<Draws, 2> expected = {nextDraws(), nextDraws()};
@@ -137,7 +137,8 @@ TEST_P(DrawOrderTest, CustomersDrawOnFromTheOneSeedTheLevelTookWhenItWasBuilt) {
     EXPECT_EQ(sad->getOpacity(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WallClocks, DrawOrderTest, ::testing::Values(1000021L, 1000100L, 1700000123L, 1234567L),
+INSTANTIATE_TEST_SUITE_P(WallClocks, DrawOrderTest,
+                         ::testing::Values<int64_t>(1000021, 1000100, 1700000123, 1234567, 4102444800),
                          [](const auto& tc) { return "At" + std::to_string(tc.param); });
 
 class ReplacementTest : public KitchenTest, public ::testing::WithParamInterface<int> {};

@@ -54,7 +54,7 @@ World::World() {
     store = std::make_unique<engine::SqliteStore>(dir.path());
     engine.setStore(store.get());
     game::Host::install(&host);
-    engine.setWallClock([this] { return wallStart + static_cast<long>(engine.time()); });
+    engine.setWallClock([this] { return wallStart + static_cast<int64_t>(engine.time()); });
     engine::Random::seed(7);
 }
 

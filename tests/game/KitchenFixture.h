@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ public:
         calls.push_back(path);
         return static_cast<unsigned>(effects.size());
     }
-    void stopAllEffects() override {}
+    void stopAllEffects() override { ++effectsStopped; }
     void setEffectsVolume(float v) override {
         effectsVolume = v;
         calls.push_back("effects " + std::to_string(v));
@@ -57,6 +58,7 @@ public:
     std::vector<std::string> calls;
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
+    int effectsStopped = 0;
 };
 
 // A folder of its own for the store, removed at the end.
@@ -75,7 +77,7 @@ private:
 // that starts at `kWallStart` and advances with game time.
 class World {
 public:
-    static constexpr long kWallStart = 1700000000;
+    static constexpr int64_t kWallStart = 1700000000;
     World();
     ~World();
 
@@ -85,7 +87,7 @@ public:
     TempDir dir;
     std::unique_ptr<engine::SqliteStore> store;
     game::HeadlessHost host;
-    long wallStart = kWallStart;
+    int64_t wallStart = kWallStart;
     std::vector<std::string> log;
 
 private:

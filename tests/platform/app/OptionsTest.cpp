@@ -42,6 +42,16 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_FALSE(o->showHelp || o->showVersion);
 }
 
+// Seconds past 2038 do not fit a 32-bit `long` (wasm32, 32-bit Android): the largest
+// accepted wall clock and a seed above 32 bits come back whole.
+TEST(Options, WallClockUpToTheYear9999ComesBackWhole) {
+    std::string error;
+    const auto o = parse({"--wallclock", "253402300799", "--seed", "4294967296"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->wallclock, int64_t{253402300799});
+    EXPECT_EQ(o->seed, uint64_t{4294967296});
+}
+
 TEST(Options, FullscreenIsOffUnlessAsked) {
     std::string error;
     const auto o = parse({}, error);
