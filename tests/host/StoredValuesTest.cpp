@@ -97,36 +97,35 @@ TEST_P(StoredValues, ReadAsTheNearestSoundValueReportedOnceAndHealedByTheNextSav
     EXPECT_TRUE(log.lines().empty()) << log.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKindOfValue, StoredValues,
-    testing::Values(
-        // The progress value: 0 to 46.
-        StoredCase{"ProgressTwentyDigits", "1", "'99999999999999999999'", 46, true, 2, 46},
-        StoredCase{"ProgressHugeReal", "1", "1e308", 46, true, 2, 46},
-        StoredCase{"ProgressLargest64Bit", "1", "9223372036854775807", 46, true, 2, 46},
-        StoredCase{"ProgressJustPast32Bits", "1", "2147483648", 46, true, 2, 46},
-        StoredCase{"ProgressJustBelow32Bits", "1", "-2147483649", 0, true, 2, 2},
-        StoredCase{"ProgressNegative", "1", "-1", 0, true, 2, 2},
-        StoredCase{"ProgressOnePastTheLast", "1", "47", 46, true, 2, 46},
-        StoredCase{"ProgressText", "1", "'abc'", 0, true, 2, 2},
-        StoredCase{"ProgressEmptyText", "1", "''", 0, true, 2, 2},
-        StoredCase{"ProgressBlob", "1", "x'00ff'", 0, true, 2, 2},
-        StoredCase{"ProgressFraction", "1", "3.4", 3, true, 2, 3},
-        StoredCase{"ProgressSoundLowerRaise", "1", "12", 12, false, 2, 12},
-        StoredCase{"ProgressSoundHigherRaise", "1", "12", 12, false, 13, 13},
-        StoredCase{"ProgressAllOpen", "1", "46", 46, false, 46, 46},
-        // A level's best stars: 0 to 3.
-        StoredCase{"StarsHugeReal", "stars.1", "1e20", 3, true, 1, 3},
-        StoredCase{"StarsFour", "stars.7", "4", 3, true, 1, 3},
-        StoredCase{"StarsNegative", "stars.45", "-3", 0, true, 1, 1},
-        StoredCase{"StarsHalf", "stars.2", "2.5", 3, true, 1, 3},
-        StoredCase{"StarsSound", "stars.3", "2", 2, false, 3, 3},
-        // An option: off or on.
-        StoredCase{"OptionTwo", "tapToMove", "2", 1, true, 0, 1},
-        StoredCase{"OptionNegative", "tapToMove", "-5", 0, true, 0, 0},
-        StoredCase{"OptionText", "tapToMove", "'on'", 0, true, 1, 1},
-        StoredCase{"OptionSound", "tapToMove", "1", 1, false, 0, 1}),
-    [](const testing::TestParamInfo<StoredCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryKindOfValue, StoredValues,
+                         testing::Values(
+                             // The progress value: 0 to 46.
+                             StoredCase{"ProgressTwentyDigits", "1", "'99999999999999999999'", 46, true, 2, 46},
+                             StoredCase{"ProgressHugeReal", "1", "1e308", 46, true, 2, 46},
+                             StoredCase{"ProgressLargest64Bit", "1", "9223372036854775807", 46, true, 2, 46},
+                             StoredCase{"ProgressJustPast32Bits", "1", "2147483648", 46, true, 2, 46},
+                             StoredCase{"ProgressJustBelow32Bits", "1", "-2147483649", 0, true, 2, 2},
+                             StoredCase{"ProgressNegative", "1", "-1", 0, true, 2, 2},
+                             StoredCase{"ProgressOnePastTheLast", "1", "47", 46, true, 2, 46},
+                             StoredCase{"ProgressText", "1", "'abc'", 0, true, 2, 2},
+                             StoredCase{"ProgressEmptyText", "1", "''", 0, true, 2, 2},
+                             StoredCase{"ProgressBlob", "1", "x'00ff'", 0, true, 2, 2},
+                             StoredCase{"ProgressFraction", "1", "3.4", 3, true, 2, 3},
+                             StoredCase{"ProgressSoundLowerRaise", "1", "12", 12, false, 2, 12},
+                             StoredCase{"ProgressSoundHigherRaise", "1", "12", 12, false, 13, 13},
+                             StoredCase{"ProgressAllOpen", "1", "46", 46, false, 46, 46},
+                             // A level's best stars: 0 to 3.
+                             StoredCase{"StarsHugeReal", "stars.1", "1e20", 3, true, 1, 3},
+                             StoredCase{"StarsFour", "stars.7", "4", 3, true, 1, 3},
+                             StoredCase{"StarsNegative", "stars.45", "-3", 0, true, 1, 1},
+                             StoredCase{"StarsHalf", "stars.2", "2.5", 3, true, 1, 3},
+                             StoredCase{"StarsSound", "stars.3", "2", 2, false, 3, 3},
+                             // An option: off or on.
+                             StoredCase{"OptionTwo", "tapToMove", "2", 1, true, 0, 1},
+                             StoredCase{"OptionNegative", "tapToMove", "-5", 0, true, 0, 0},
+                             StoredCase{"OptionText", "tapToMove", "'on'", 0, true, 1, 1},
+                             StoredCase{"OptionSound", "tapToMove", "1", 1, false, 0, 1}),
+                         [](const testing::TestParamInfo<StoredCase>& i) { return std::string(i.param.name); });
 
 // A set always writes what the game gives: a damaged value is simply replaced.
 TEST_F(StoredValues, ASetReplacesADamagedValue) {

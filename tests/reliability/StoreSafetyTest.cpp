@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredProgress,
                          testing::Values(ValueCase{"TwentyDigits", "'99999999999999999999'", 46},
                                          ValueCase{"Largest64Bit", "9223372036854775807", 46},
                                          ValueCase{"JustPast32Bits", "2147483648", 46},
-                                         ValueCase{"JustBelow32Bits", "-2147483649", 0},
-                                         ValueCase{"Text", "'abc'", 0}, ValueCase{"Blob", "x'00ff'", 0}),
+                                         ValueCase{"JustBelow32Bits", "-2147483649", 0}, ValueCase{"Text", "'abc'", 0},
+                                         ValueCase{"Blob", "x'00ff'", 0}),
                          [](const testing::TestParamInfo<ValueCase>& i) { return std::string(i.param.name); });
 
 struct InTheWayCase {
@@ -165,9 +165,9 @@ TEST(LockHeldAtStart, TheStoreIsTakenInOnceItIsReleased) {
     ASSERT_EQ(sqlite3_open((data / "store.db").c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    GameProcess game({"--headless", "--script", "-", "--assets", assetRoot(), "--data-dir",
-                      data.string(), "--start", "selection"},
-                     (work / "stderr.txt").string());
+    GameProcess game(
+        {"--headless", "--script", "-", "--assets", assetRoot(), "--data-dir", data.string(), "--start", "selection"},
+        (work / "stderr.txt").string());
     ASSERT_TRUE(game.started());
     auto ask = [&game](const std::string& command) {
         EXPECT_TRUE(game.send(command));
