@@ -12,10 +12,9 @@
 #include "engine/runtime/Transition.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Sounds.h"
-#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
-#include "game/kitchen/KitchenPlaces.h"
 #include "game/kitchen/KitchenPreload.h"
+#include "game/kitchen/stations/StationSet.h"
 #include "game/layout/KitchenLayout.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelResult.h"
@@ -35,6 +34,8 @@ engine::Ref<engine::Scene> PlayingScene::createScene() {
 engine::Ref<PlayingScene> PlayingScene::create() {
     return createScreen<PlayingScene>();
 }
+
+PlayingScene::PlayingScene() : stations_(std::make_unique<stations::StationSet>(*this)) {}
 
 PlayingScene::~PlayingScene() = default;
 
@@ -193,52 +194,6 @@ std::vector<const engine::Node*> nodeList(const Array& array) {
     return out;
 }
 
-std::string tagList(const PlayingScene::SpriteArray& array) {
-    std::string out;
-    for (const auto& item : array) {
-        if (!out.empty()) out += ' ';
-        out += std::to_string(item->getTag());
-    }
-    return out;
-}
-
-void writePizzaFlags(engine::StateWriter& w, const Pizza& p) {
-    w.node("node", &p);
-    w.text("name", p.getName());
-    w.number("tag", p.getTag());
-    w.flag("isContainedKetchup", p.getIsContainedKetchup());
-    w.flag("isContainedCheez", p.getIsContainedCheez());
-    w.flag("isContainedIngredient", p.getIsContainedIngredient());
-    w.flag("isBaked", p.getIsBaked());
-    w.flag("isBaking", p.getIsBaking());
-    w.flag("isHeartType", p.getIsHeartType());
-    w.flag("isRoundType", p.getIsRoundType());
-    w.flag("isInOvenPart1", p.isInOvenPart1);
-    w.flag("isInOvenPart2", p.isInOvenPart2);
-    w.flag("isOnFrontPlate", p.isOnFrontPlate);
-    w.flag("isOnBackPlate", p.isOnBackPlate);
-}
-
-void writeGlassFlags(engine::StateWriter& w, const char* name, const JuiceGlass* g) {
-    w.beginObject(name);
-    if (g) {
-        w.flag("isFilled", g->getIsFilled());
-        w.flag("canDrag", g->getCanDrag());
-        w.flag("isFillStarted", g->isFillStarted);
-    }
-    w.endObject();
-}
-
-void writePlateFlags(engine::StateWriter& w, const char* name, const Plate* p) {
-    w.beginObject(name);
-    if (p) w.flag("isEmpty", p->getIsEmpty());
-    w.endObject();
-}
-
-bool shown(const engine::Node* n) {
-    return n && n->isVisible();
-}
-
 // Every member the driver reports, under its own name and in the kitchen's own order.
 struct MemberField {
     const char* name;
@@ -351,43 +306,15 @@ void PlayingScene::describe(engine::StateWriter& w) const {
     w.number("height", visibleSize.height);
     w.endObject();
 
-    // What the customers still want, by order id (the tags of their bubble pictures).
-    for (size_t i = 0; i < places::kOrderItems.size(); ++i)
-        w.text("customer" + std::to_string(i + 1) + "Order", tagList(this->*places::kOrderItems[i]));
-
-    // The item classes' flags under their own names: the oven's directly (there is one),
-    // every other item's in an object named after its member, and one record per pizza in
-    // `pizzaStates`, in the order of `pizzas`.
-    w.flag("isPart1Free", oven && oven->getIsPart1Free());
-    w.flag("isPart2Free", oven && oven->getIsPart2Free());
-    constexpr std::array<const char*, 4> kPlateFlags = {"roundPlate1Flags", "roundPlate2Flags", "heartPlate1Flags",
-                                                        "heartPlate2Flags"};
-    for (size_t i = 0; i < places::kPlates.size(); ++i)
-        writePlateFlags(w, kPlateFlags[i], this->*places::kPlates[i]);
-    constexpr std::array<const char*, 3> kGlassFlags = {"bananaJuiceGlassFlags", "orangeJuiceGlassFlags",
-                                                        "strawberryJuiceGlassFlags"};
-    for (size_t i = 0; i < places::kGlasses.size(); ++i)
-        writeGlassFlags(w, kGlassFlags[i], this->*places::kGlasses[i]);
-    w.nodes("pizzaStates", {});
-    for (const auto& p : pizzas) {
-        w.beginObject("pizzaStates");
-        writePizzaFlags(w, *p);
-        w.endObject();
-    }
-    if (draggedPizza) {
-        w.beginObject("draggedPizzaFlags");
-        writePizzaFlags(w, *draggedPizza);
-        w.endObject();
-    }
-
-    // Fries places: a shown pack is a cooked batch waiting at its place.
-    w.beginObject("friesPlaces");
-    w.flag("grillBusy", grill && shown(grill->getChildByName(kitchen::names::kGrillSmoke)));
-    for (int k = 1; k <= 3; ++k)
-        w.flag("place" + std::to_string(k) + "Ready", shown(friesPackAt(k)));
-    for (int k = 2; k <= 3; ++k)
-        w.flag("place" + std::to_string(k) + "Locked", shown(friesLockAt(k)));
-    w.endObject();
+    // Each station's part: the customers' open orders, the item classes' flags under their
+    // own names (the oven's directly, there is one; every other item's in an object named
+    // after its member, one record per pizza in `pizzaStates`) and the fries places.
+    stations_->counter.describe(w);
+    stations_->oven.describe(w);
+    stations_->plates.describePlates(w);
+    stations_->juice.describe(w);
+    stations_->plates.describePizzas(w);
+    stations_->fries.describe(w);
 
     controls.describe(w);
 }
