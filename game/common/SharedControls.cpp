@@ -136,6 +136,14 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
     return true;
 }
 
+void SharedControls::showVolumes() {
+    if (!musicToggle || !effectsToggle) return;
+    isMusicOn = audio().getBackgroundMusicVolume() == 1.0f;
+    musicToggle->setTexture(isMusicOn ? kMusicOn : kMusicOff);
+    isEffectsOn = audio().getEffectsVolume() == 1.0f;
+    effectsToggle->setTexture(isEffectsOn ? kEffectsOn : kEffectsOff);
+}
+
 void SharedControls::hideMenuChild(float) {
     for (engine::Sprite* icon : {panelLinkIcon, musicToggle, effectsToggle})
         if (icon) icon->setVisible(false);

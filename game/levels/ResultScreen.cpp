@@ -13,6 +13,8 @@
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/GameOver.h"
 #include "game/levels/LevelCompleted.h"
+#include "game/levels/RelaxedTime.h"
+#include "game/levels/StarGoal.h"
 #include "game/levels/StarRow.h"
 
 namespace game {
@@ -55,6 +57,11 @@ constexpr const char* kPlaqueFont = "fonts/Quicksand-Bold.ttf";
 constexpr float kPlaqueFontSize = 24;
 constexpr engine::Color4B kPlaqueText{74, 42, 24, 255};  // the art's warm outline brown
 constexpr float kPlaqueIconWidth = 46;
+// Under the buttons (whose bottoms are at about y 175), the offer to play without the clock
+// below it.
+constexpr engine::Vec2 kNextStarPlace(480, 140);
+constexpr float kNextStarFontSize = 20;
+constexpr engine::Vec2 kPlayWithoutClockPlace(480, 70);
 
 engine::Label* addPlaqueText(engine::Sprite* plaque, const std::string& text) {
     engine::Ref<engine::Label> label = engine::Label::createWithTTF(text, kPlaqueFont, kPlaqueFontSize);
@@ -104,7 +111,11 @@ bool ResultScreen::initWithTitle(const char* titlePicture, Ending ending) {
 
     controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, std::nullopt});
 
-    if (const LevelResult* result = lastLevelResultFor(currentLevel().getLevelNum())) addSummary(*result, ending);
+    if (const LevelResult* result = lastLevelResultFor(currentLevel().getLevelNum())) {
+        addSummary(*result, ending);
+        addNextStarGoal(*result);
+        if (ending == Ending::Lost && !relaxed_time::isOn()) addPlayWithoutClock();
+    }
     return true;
 }
 
@@ -117,6 +128,27 @@ void ResultScreen::addSummary(const LevelResult& result, Ending ending) {
     coinsPlaque = addSprite(this, "LastScene/coins.png", kCoinsPlaceWon, 1);
     coinsLabel = addPlaqueText(coinsPlaque, std::to_string(result.coins));
     addStars(result);
+}
+
+void ResultScreen::addNextStarGoal(const LevelResult& result) {
+    const std::string goal = nextStarGoal(result);
+    if (goal.empty()) return;
+    nextStarPlaque = addSprite(this, "ui/result/goalPlaque.png", kNextStarPlace, 1);
+    engine::Ref<engine::Label> label = engine::Label::createWithTTF(goal, kPlaqueFont, kNextStarFontSize);
+    if (!label) label = engine::makeRef<engine::Label>();
+    label->setTextColor(kPlaqueText);
+    const engine::Size size = nextStarPlaque->getContentSize();
+    label->setPosition(size.width / 2, size.height / 2);
+    nextStarPlaque->addChild(label);
+    nextStarLabel = label;
+}
+
+void ResultScreen::addPlayWithoutClock() {
+    auto item = engine::MenuItem::create("ui/result/noClock.png", "ui/result/noClock1.png",
+                                         [this](engine::MenuItem* s) { btnCallBack(s); });
+    item->setPosition(kPlayWithoutClockPlace);
+    playWithoutClockButton = item;
+    buttonMenu->addItem(item);
 }
 
 void ResultScreen::addStars(const LevelResult& result) {
@@ -178,6 +210,9 @@ void ResultScreen::btnCallBack(engine::MenuItem* sender) {
         next = ScreenId::Selection;
     } else if (sender == homeButton) {
         next = ScreenId::MainMenu;
+    } else if (sender && sender == playWithoutClockButton) {
+        relaxed_time::setOn(true);
+        next = ScreenId::Kitchen;
     } else {
         return;
     }
@@ -203,6 +238,9 @@ void ResultScreen::describe(engine::StateWriter& w) const {
     w.node("bestTag", bestTag);
     w.number("starsEarned", starsEarned);
     w.number("starsShown", starsShown);
+    w.node("nextStarPlaque", nextStarPlaque);
+    w.node("nextStarLabel", nextStarLabel);
+    w.node("playWithoutClockButton", playWithoutClockButton);
 }
 
 }  // namespace game

@@ -138,13 +138,17 @@ void SelectionScene::addStarDisplay() {
     engine::KeyValueStore& store = engine::Engine::get().store();
     // Each level's key is read once: the rows and the total always agree.
     totalStars = 0;
+    // Progress only rises by winning the highest open level, so every level below it has
+    // been won: one won without a star (without the clock, past its time) says so.
+    const int progress = storedProgress();
     for (int level = 1; level <= kLevelCount; ++level) {
         const int stars = storedStars(store, level);
         totalStars += stars;
         engine::Sprite* button = levelButtons[static_cast<size_t>(level - 1)];
         const engine::Size size = button->getContentSize();
+        const char* row = stars == 0 && level < progress ? kWonWithoutStarPicture : kStarRowPictures[stars];
         levelStars[static_cast<size_t>(level - 1)] =
-            addSprite(button, kStarRowPictures[stars], {size.width / 2, size.height / 2 + kStarRowBelow});
+            addSprite(button, row, {size.width / 2, size.height / 2 + kStarRowBelow});
     }
     starTotalBadge = addSprite(this, "selection/starTotal.png", kStarTotalPlace, 1);
     engine::Ref<engine::Label> label = engine::Label::createWithTTF(
