@@ -64,6 +64,7 @@ engine::KeyCode keyNamed(const std::string& name) {
     if (name == "space") return engine::KeyCode::Space;
     if (name == "f12") return engine::KeyCode::F12;
     if (name == "t") return engine::KeyCode::T;
+    if (name == "p") return engine::KeyCode::P;
     return engine::KeyCode::Other;
 }
 
