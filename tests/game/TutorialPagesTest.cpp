@@ -1,6 +1,7 @@
 // The tutorial decodes each page shortly before its turn, not all six up front.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ protected:
         world.reset();
     }
     void wait(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+        for (long i = 0; i < std::lround(seconds * 60); ++i) {
             world->engine.frame(1.0 / 60);
             world->engine.draw(world->display->renderer());
         }

@@ -156,9 +156,9 @@ void chefHatOrnament(cairo_t* cr, double cx, double cy) {
 // party for a win) down to the tablecloth with a quiet evening sky, a moon, a few stars
 // and slow clouds, so a lost level reads calm rather than festive.
 void eveningSky(cairo_t* cr) {
-    constexpr double clothTop = 500;
-    cairo_rectangle(cr, 0, 0, kW, clothTop);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, clothTop);
+    constexpr double kClothTop = 500;
+    cairo_rectangle(cr, 0, 0, kW, kClothTop);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kClothTop);
     const Rgb top = Rgb::hex(0x5E6A9C), middle = Rgb::hex(0x9C8DB5), low = Rgb::hex(0xF0C2A2);
     cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(sky, 0.55, middle.r, middle.g, middle.b);
@@ -187,8 +187,8 @@ void eveningSky(cairo_t* cr) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.7);
     // The sky's bottom edge sinks into the warm light over the counter.
-    cairo_rectangle(cr, 0, clothTop - 60, kW, 60);
-    cairo_pattern_t* haze = cairo_pattern_create_linear(0, clothTop - 60, 0, clothTop);
+    cairo_rectangle(cr, 0, kClothTop - 60, kW, 60);
+    cairo_pattern_t* haze = cairo_pattern_create_linear(0, kClothTop - 60, 0, kClothTop);
     cairo_pattern_add_color_stop_rgba(haze, 0, low.r, low.g, low.b, 0);
     cairo_pattern_add_color_stop_rgba(haze, 1, 1, 0.9, 0.75, 0.8);
     cairo_set_source(cr, haze);
