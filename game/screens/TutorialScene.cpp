@@ -8,6 +8,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/NumberedPath.h"
 #include "game/host/Host.h"
 
@@ -98,10 +99,10 @@ bool TutorialScene::onTouchBegan(engine::Touch* touch) {
 }
 
 void TutorialScene::describe(engine::StateWriter& w) const {
-    w.nodes("pages", {pages.begin(), pages.end()});
-    w.node("skipButton", skipButton);
-    w.number("pageHoldTime", pageHoldTime);
-    w.number("pageFadeTime", pageFadeTime);
+    OVL_DESCRIBE(w, pages);
+    OVL_DESCRIBE(w, skipButton);
+    OVL_DESCRIBE(w, pageHoldTime);
+    OVL_DESCRIBE(w, pageFadeTime);
 }
 
 }  // namespace game

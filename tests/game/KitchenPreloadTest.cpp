@@ -45,6 +45,25 @@ TEST_F(KitchenPreloadTest, PlayingEveryStationAndManyCustomersDecodesNothing) {
         << counting.decoded.size() << " pictures decoded during play, the first '" << counting.decoded.front() << "'";
 }
 
+TEST_F(KitchenPreloadTest, ServingRasterisesNoTextTheCountersComeFromTheGlyphAtlas) {
+    start(45);
+    waitForCustomers();
+    const long rasterisedBefore = engine::Label::totalRasterCount();
+    for (int round = 0; round < 4; ++round) {
+        for (int place = 1; place <= 3; ++place)
+            serveWholeOrder(place);
+        wait(2.3);
+    }
+    ASSERT_GE(kitchen->servedCustomerCount, 10);
+    EXPECT_EQ(engine::Label::totalRasterCount(), rasterisedBefore);
+    EXPECT_EQ(kitchen->servedCustomerLabel->getString(), std::to_string(kitchen->servedCustomerCount));
+    EXPECT_EQ(kitchen->coinLabel->getString(), std::to_string(kitchen->coins));
+    EXPECT_TRUE(kitchen->servedCustomerLabel->usesGlyphAtlas());
+    EXPECT_TRUE(kitchen->coinLabel->usesGlyphAtlas());
+    // Two digits are wider than one: the size follows the text.
+    EXPECT_GT(kitchen->servedCustomerLabel->getContentSize().width, 15);
+}
+
 class KitchenPicturesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(KitchenPicturesTest, EveryListedPictureExistsAndTheOpenShapesAndToppingsAreListed) {
