@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "unknown command 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (1000000 bytes)"},
                     RefusedCase{"HugeMalformedNumber", "tap 1" + std::string(900'000, '0') + "x 1\n", nullptr,
                                 "malformed number '1000000000000000000000000000000000000000...' (900002 bytes)"},
-                    RefusedCase{"LineOverOneMebibyte", "frames 1\n" + std::string(20'000'000, 'x') + "\n", nullptr,
+                    RefusedCase{"LineOverOneMebibyte", "frames 1\n" + std::string(2'000'000, 'x') + "\n", nullptr,
                                 ":2: line longer than 1 MiB"},
                     RefusedCase{"EndlessLine", "", [](auto& args, auto&) { setOption(args, "--script", "/dev/zero"); },
                                 "/dev/zero:1: line longer than 1 MiB"},
