@@ -17,6 +17,7 @@
 #include "engine/platform/SilentAudio.h"
 #include "engine/runtime/Engine.h"
 #include "game/app/GameApplication.h"
+#include "game/app/StoredValueRules.h"
 #include "game/host/HeadlessHost.h"
 #include "game/kitchen/TapToMoveOption.h"
 
@@ -75,7 +76,7 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     // Without --data-dir a run keeps its store in the current folder, so that runs there
     // share their progress (see the README).
     const std::string dataDir = options.dataDir.empty() ? std::string("ovenlark-data") : options.dataDir;
-    engine::SqliteStore store(dataDir);
+    engine::SqliteStore store(dataDir, game::storedValueRanges());
     engine.setStore(&store);
     if (options.tapToMove) game::tap_to_move::setOn(true);
     game::HeadlessHost host;

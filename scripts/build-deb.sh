@@ -2,7 +2,8 @@
 # Builds the Debian packages (ovenlark and ovenlark-data) with dpkg-buildpackage from a clean
 # copy of the tree: the files git tracks or would track, as they are in the working tree,
 # without any build folder. The packages, .buildinfo and .changes land in OUT_DIR.
-#   build-deb.sh [OUT_DIR]      (JOBS: parallel jobs, default: every core)
+#   build-deb.sh [OUT_DIR]      (JOBS: parallel jobs, default: every core;
+#                                DEB_BUILD_OPTIONS: added to parallel=JOBS, default terse)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/build/deb}")"
@@ -16,5 +17,6 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
     tar -C "$root" --null -T - -cf - | tar -C "$out/ovenlark" -xf -
 
 cd "$out/ovenlark"
-DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b
+# Terse (no compiler command lines) unless DEB_BUILD_OPTIONS says otherwise.
+DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS-terse}" dpkg-buildpackage -us -uc -b
 ls -l "$out"/*.deb

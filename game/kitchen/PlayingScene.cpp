@@ -4,13 +4,13 @@
 
 #include <array>
 #include <string>
-#include <type_traits>
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/runtime/Transition.h"
 #include "game/app/SceneFlow.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/Sounds.h"
 #include "game/kitchen/KitchenNodes.h"
 #include "game/kitchen/KitchenPreload.h"
@@ -212,128 +212,86 @@ engine::ActionPtr PlayingScene::animation(const std::string& frameFormat, int fr
 // them as their own.
 void PlayingScene::onTouchCancelled(engine::Touch*) {}
 
-namespace {
-
-template <class Array>
-std::vector<const engine::Node*> nodeList(const Array& array) {
-    std::vector<const engine::Node*> out;
-    out.reserve(array.size());
-    for (const auto& item : array)
-        out.push_back(item.get());
-    return out;
-}
-
-// Every member the driver reports, under its own name and in the kitchen's own order.
-struct MemberField {
-    const char* name;
-    void (*write)(engine::StateWriter&, const char*, const PlayingScene&);
-};
-
-template <auto Member>
-void writeMember(engine::StateWriter& w, const char* name, const PlayingScene& scene) {
-    const auto& value = scene.*Member;
-    using T = std::decay_t<decltype(value)>;
-    if constexpr (std::is_pointer_v<T>)
-        w.node(name, value);
-    else if constexpr (std::is_same_v<T, bool>)
-        w.flag(name, value);
-    else if constexpr (std::is_arithmetic_v<T>)
-        w.number(name, value);
-    else
-        w.nodes(name, nodeList(value));
-}
-
-template <auto Member>
-constexpr MemberField field(const char* name) {
-    return {name, &writeMember<Member>};
-}
-
-constexpr std::array kMembers = {
-    field<&PlayingScene::background>("background"),
-    field<&PlayingScene::fish1>("fish1"),
-    field<&PlayingScene::fish2>("fish2"),
-    field<&PlayingScene::fish3>("fish3"),
-    field<&PlayingScene::changeShelf>("changeShelf"),
-    field<&PlayingScene::shelf>("shelf"),
-    field<&PlayingScene::dustbin>("dustbin"),
-    field<&PlayingScene::ingredients>("ingredients"),
-    field<&PlayingScene::amlaLock>("amlaLock"),
-    field<&PlayingScene::tomatoLock>("tomatoLock"),
-    field<&PlayingScene::onionLock>("onionLock"),
-    field<&PlayingScene::mushroomLock>("mushroomLock"),
-    field<&PlayingScene::seaFoodLock>("seaFoodLock"),
-    field<&PlayingScene::candyLock>("candyLock"),
-    field<&PlayingScene::roundPlate1>("roundPlate1"),
-    field<&PlayingScene::roundPlate2>("roundPlate2"),
-    field<&PlayingScene::heartPlate1>("heartPlate1"),
-    field<&PlayingScene::heartPlate2>("heartPlate2"),
-    field<&PlayingScene::roundBreadButton>("roundBreadButton"),
-    field<&PlayingScene::heartBreadButton>("heartBreadButton"),
-    field<&PlayingScene::topBar>("topBar"),
-    field<&PlayingScene::timeBar>("timeBar"),
-    field<&PlayingScene::clock>("clock"),
-    field<&PlayingScene::targetCustomerLabel>("targetCustomerLabel"),
-    field<&PlayingScene::servedCustomerLabel>("servedCustomerLabel"),
-    field<&PlayingScene::coinLabel>("coinLabel"),
-    field<&PlayingScene::servedCustomerCount>("servedCustomerCount"),
-    field<&PlayingScene::coins>("coins"),
-    field<&PlayingScene::timeProgress>("timeProgress"),
-    field<&PlayingScene::timeStep>("timeStep"),
-    field<&PlayingScene::timeLimit>("timeLimit"),
-    field<&PlayingScene::timeLeft>("timeLeft"),
-    field<&PlayingScene::timeLeftAtLastServe>("timeLeftAtLastServe"),
-    field<&PlayingScene::friesPacks>("friesPacks"),
-    field<&PlayingScene::friesPack1>("friesPack1"),
-    field<&PlayingScene::friesPack2>("friesPack2"),
-    field<&PlayingScene::friesPack3>("friesPack3"),
-    field<&PlayingScene::grill>("grill"),
-    field<&PlayingScene::friesLock2>("friesLock2"),
-    field<&PlayingScene::friesLock3>("friesLock3"),
-    field<&PlayingScene::bananaJuiceButton>("bananaJuiceButton"),
-    field<&PlayingScene::orangeJuiceButton>("orangeJuiceButton"),
-    field<&PlayingScene::strawberryJuiceButton>("strawberryJuiceButton"),
-    field<&PlayingScene::bananaJuiceLight>("bananaJuiceLight"),
-    field<&PlayingScene::orangeJuiceLight>("orangeJuiceLight"),
-    field<&PlayingScene::strawberryJuiceLight>("strawberryJuiceLight"),
-    field<&PlayingScene::juiceMachineBack>("juiceMachineBack"),
-    field<&PlayingScene::juiceMachineFront>("juiceMachineFront"),
-    field<&PlayingScene::juicePartition1>("juicePartition1"),
-    field<&PlayingScene::juicePartition2>("juicePartition2"),
-    field<&PlayingScene::bananaJuiceGlass>("bananaJuiceGlass"),
-    field<&PlayingScene::orangeJuiceGlass>("orangeJuiceGlass"),
-    field<&PlayingScene::strawberryJuiceGlass>("strawberryJuiceGlass"),
-    field<&PlayingScene::bananaFruit>("bananaFruit"),
-    field<&PlayingScene::orangeFruit>("orangeFruit"),
-    field<&PlayingScene::strawberryFruit>("strawberryFruit"),
-    field<&PlayingScene::oven>("oven"),
-    field<&PlayingScene::customer1>("customer1"),
-    field<&PlayingScene::customer2>("customer2"),
-    field<&PlayingScene::customer3>("customer3"),
-    field<&PlayingScene::customer1OrderItems>("customer1OrderItems"),
-    field<&PlayingScene::customer2OrderItems>("customer2OrderItems"),
-    field<&PlayingScene::customer3OrderItems>("customer3OrderItems"),
-    field<&PlayingScene::orderPool>("orderPool"),
-    field<&PlayingScene::pizzas>("pizzas"),
-    field<&PlayingScene::draggedTopping>("draggedTopping"),
-    field<&PlayingScene::draggedCheese>("draggedCheese"),
-    field<&PlayingScene::draggedKetchupBrush>("draggedKetchupBrush"),
-    field<&PlayingScene::draggedFries>("draggedFries"),
-    field<&PlayingScene::draggedGlass>("draggedGlass"),
-    field<&PlayingScene::draggedPizza>("draggedPizza"),
-    field<&PlayingScene::bakeTime>("bakeTime"),
-    field<&PlayingScene::friesCookTime>("friesCookTime"),
-    field<&PlayingScene::isLevelOver>("isLevelOver"),
-    field<&PlayingScene::isClockOff>("isClockOff"),
-    field<&PlayingScene::isPastNormalTime>("isPastNormalTime"),
-    field<&PlayingScene::levelLabel>("levelLabel"),
-    field<&PlayingScene::pauseButton>("pauseButton"),
-};
-
-}  // namespace
-
 void PlayingScene::describe(engine::StateWriter& w) const {
-    for (const MemberField& member : kMembers)
-        member.write(w, member.name, *this);
+    // Every member the driver reports, under its own name and in the kitchen's own order.
+    OVL_DESCRIBE(w, background);
+    OVL_DESCRIBE(w, fish1);
+    OVL_DESCRIBE(w, fish2);
+    OVL_DESCRIBE(w, fish3);
+    OVL_DESCRIBE(w, changeShelf);
+    OVL_DESCRIBE(w, shelf);
+    OVL_DESCRIBE(w, dustbin);
+    OVL_DESCRIBE(w, ingredients);
+    OVL_DESCRIBE(w, amlaLock);
+    OVL_DESCRIBE(w, tomatoLock);
+    OVL_DESCRIBE(w, onionLock);
+    OVL_DESCRIBE(w, mushroomLock);
+    OVL_DESCRIBE(w, seaFoodLock);
+    OVL_DESCRIBE(w, candyLock);
+    OVL_DESCRIBE(w, roundPlate1);
+    OVL_DESCRIBE(w, roundPlate2);
+    OVL_DESCRIBE(w, heartPlate1);
+    OVL_DESCRIBE(w, heartPlate2);
+    OVL_DESCRIBE(w, roundBreadButton);
+    OVL_DESCRIBE(w, heartBreadButton);
+    OVL_DESCRIBE(w, topBar);
+    OVL_DESCRIBE(w, timeBar);
+    OVL_DESCRIBE(w, clock);
+    OVL_DESCRIBE(w, targetCustomerLabel);
+    OVL_DESCRIBE(w, servedCustomerLabel);
+    OVL_DESCRIBE(w, coinLabel);
+    OVL_DESCRIBE(w, servedCustomerCount);
+    OVL_DESCRIBE(w, coins);
+    OVL_DESCRIBE(w, timeProgress);
+    OVL_DESCRIBE(w, timeStep);
+    OVL_DESCRIBE(w, timeLimit);
+    OVL_DESCRIBE(w, timeLeft);
+    OVL_DESCRIBE(w, timeLeftAtLastServe);
+    OVL_DESCRIBE(w, friesPacks);
+    OVL_DESCRIBE(w, friesPack1);
+    OVL_DESCRIBE(w, friesPack2);
+    OVL_DESCRIBE(w, friesPack3);
+    OVL_DESCRIBE(w, grill);
+    OVL_DESCRIBE(w, friesLock2);
+    OVL_DESCRIBE(w, friesLock3);
+    OVL_DESCRIBE(w, bananaJuiceButton);
+    OVL_DESCRIBE(w, orangeJuiceButton);
+    OVL_DESCRIBE(w, strawberryJuiceButton);
+    OVL_DESCRIBE(w, bananaJuiceLight);
+    OVL_DESCRIBE(w, orangeJuiceLight);
+    OVL_DESCRIBE(w, strawberryJuiceLight);
+    OVL_DESCRIBE(w, juiceMachineBack);
+    OVL_DESCRIBE(w, juiceMachineFront);
+    OVL_DESCRIBE(w, juicePartition1);
+    OVL_DESCRIBE(w, juicePartition2);
+    OVL_DESCRIBE(w, bananaJuiceGlass);
+    OVL_DESCRIBE(w, orangeJuiceGlass);
+    OVL_DESCRIBE(w, strawberryJuiceGlass);
+    OVL_DESCRIBE(w, bananaFruit);
+    OVL_DESCRIBE(w, orangeFruit);
+    OVL_DESCRIBE(w, strawberryFruit);
+    OVL_DESCRIBE(w, oven);
+    OVL_DESCRIBE(w, customer1);
+    OVL_DESCRIBE(w, customer2);
+    OVL_DESCRIBE(w, customer3);
+    OVL_DESCRIBE(w, customer1OrderItems);
+    OVL_DESCRIBE(w, customer2OrderItems);
+    OVL_DESCRIBE(w, customer3OrderItems);
+    OVL_DESCRIBE(w, orderPool);
+    OVL_DESCRIBE(w, pizzas);
+    OVL_DESCRIBE(w, draggedTopping);
+    OVL_DESCRIBE(w, draggedCheese);
+    OVL_DESCRIBE(w, draggedKetchupBrush);
+    OVL_DESCRIBE(w, draggedFries);
+    OVL_DESCRIBE(w, draggedGlass);
+    OVL_DESCRIBE(w, draggedPizza);
+    OVL_DESCRIBE(w, bakeTime);
+    OVL_DESCRIBE(w, friesCookTime);
+    OVL_DESCRIBE(w, isLevelOver);
+    OVL_DESCRIBE(w, isClockOff);
+    OVL_DESCRIBE(w, isPastNormalTime);
+    OVL_DESCRIBE(w, levelLabel);
+    OVL_DESCRIBE(w, pauseButton);
     w.beginObject("visibleSize");
     w.number("width", visibleSize.width);
     w.number("height", visibleSize.height);

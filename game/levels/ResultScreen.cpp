@@ -9,6 +9,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/Sounds.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/GameOver.h"
@@ -222,25 +223,25 @@ void ResultScreen::btnCallBack(engine::MenuItem* sender) {
 
 void ResultScreen::describe(engine::StateWriter& w) const {
     controls.describe(w);
-    w.node("backgroundSprite", backgroundSprite);
-    w.node("titleSprite", titleSprite);
-    w.node("replayButton", replayButton);
-    w.node("nextButton", nextButton);
-    w.node("homeButton", homeButton);
-    w.node("buttonMenu", buttonMenu);
-    w.node("servedPlaque", servedPlaque);
-    w.node("servedLabel", servedLabel);
-    w.node("coinsPlaque", coinsPlaque);
-    w.node("coinsLabel", coinsLabel);
-    w.nodes("starSockets", {starSockets.begin(), starSockets.end()});
-    w.nodes("starSprites", {starSprites.begin(), starSprites.end()});
-    w.node("newBestBadge", newBestBadge);
-    w.node("bestTag", bestTag);
-    w.number("starsEarned", starsEarned);
-    w.number("starsShown", starsShown);
-    w.node("nextStarPlaque", nextStarPlaque);
-    w.node("nextStarLabel", nextStarLabel);
-    w.node("playWithoutClockButton", playWithoutClockButton);
+    OVL_DESCRIBE(w, backgroundSprite);
+    OVL_DESCRIBE(w, titleSprite);
+    OVL_DESCRIBE(w, replayButton);
+    OVL_DESCRIBE(w, nextButton);
+    OVL_DESCRIBE(w, homeButton);
+    OVL_DESCRIBE(w, buttonMenu);
+    OVL_DESCRIBE(w, servedPlaque);
+    OVL_DESCRIBE(w, servedLabel);
+    OVL_DESCRIBE(w, coinsPlaque);
+    OVL_DESCRIBE(w, coinsLabel);
+    OVL_DESCRIBE(w, starSockets);
+    OVL_DESCRIBE(w, starSprites);
+    OVL_DESCRIBE(w, newBestBadge);
+    OVL_DESCRIBE(w, bestTag);
+    OVL_DESCRIBE(w, starsEarned);
+    OVL_DESCRIBE(w, starsShown);
+    OVL_DESCRIBE(w, nextStarPlaque);
+    OVL_DESCRIBE(w, nextStarLabel);
+    OVL_DESCRIBE(w, playWithoutClockButton);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/NumberedPath.h"
 #include "game/common/Sounds.h"
 #include "game/levels/LevelTable.h"
@@ -234,23 +235,23 @@ bool SelectionScene::onTouchBegan(engine::Touch* touch) {
 }
 
 void SelectionScene::describe(engine::StateWriter& w) const {
-    w.node("sparkleParticles", sparkleParticles);
+    OVL_DESCRIBE(w, sparkleParticles);
     controls.describe(w);
-    w.number("secondsPerCustomer", secondsPerCustomer);
-    w.node("characterSprite", characterSprite);
-    w.node("closedEyesSprite", closedEyesSprite);
-    w.nodes("levelWindows", {levelWindows.begin(), levelWindows.end()});
-    w.nodes("levelButtons", {levelButtons.begin(), levelButtons.end()});
-    w.number("currentWindow", currentWindow);
-    w.node("headingSprite", headingSprite);
-    w.node("nextArrow", nextArrow);
-    w.node("previousArrow", previousArrow);
-    w.node("arrowMenu", arrowMenu);
+    OVL_DESCRIBE(w, secondsPerCustomer);
+    OVL_DESCRIBE(w, characterSprite);
+    OVL_DESCRIBE(w, closedEyesSprite);
+    OVL_DESCRIBE(w, levelWindows);
+    OVL_DESCRIBE(w, levelButtons);
+    OVL_DESCRIBE(w, currentWindow);
+    OVL_DESCRIBE(w, headingSprite);
+    OVL_DESCRIBE(w, nextArrow);
+    OVL_DESCRIBE(w, previousArrow);
+    OVL_DESCRIBE(w, arrowMenu);
     w.flag("leavingHome", leavingHome_);
-    w.nodes("levelStars", {levelStars.begin(), levelStars.end()});
-    w.node("starTotalBadge", starTotalBadge);
-    w.node("starTotalLabel", starTotalLabel);
-    w.number("totalStars", totalStars);
+    OVL_DESCRIBE(w, levelStars);
+    OVL_DESCRIBE(w, starTotalBadge);
+    OVL_DESCRIBE(w, starTotalLabel);
+    OVL_DESCRIBE(w, totalStars);
 }
 
 }  // namespace game
