@@ -144,7 +144,8 @@ TEST_P(PauseWays, FreezeTheKitchenAndResumeItExactlyWhereItStood) {
     // While paused only the panel's own fields differ.
     std::erase_if(paused, [](const std::string& l) { return l.rfind("isPaused=", 0) == 0; });
     std::erase_if(stillBefore, [](const std::string& l) { return l.rfind("isPaused=", 0) == 0; });
-    EXPECT_EQ(differences(stillBefore, paused), "") << "no customer step, no process progress, no animation while paused";
+    EXPECT_EQ(differences(stillBefore, paused), "")
+        << "no customer step, no process progress, no animation while paused";
 
     resumeAndCountIn();
     EXPECT_FALSE(kitchen->pause.isPaused());
@@ -156,11 +157,11 @@ TEST_P(PauseWays, FreezeTheKitchenAndResumeItExactlyWhereItStood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PauseWays,
-    ::testing::Values(PauseWay{"TopBarButton", [](KitchenPauseTest& k) { k.press(k.centre(k.kitchen->pauseButton)); }},
-                      PauseWay{"KeyP", [](KitchenPauseTest& k) { k.world->engine.handleKeyReleased(engine::KeyCode::P); }},
-                      PauseWay{"KeySpace",
-                               [](KitchenPauseTest& k) { k.world->engine.handleKeyReleased(engine::KeyCode::Space); }},
-                      PauseWay{"Background", [](KitchenPauseTest& k) { k.kitchen->onEnterBackground(); }}),
+    ::testing::Values(
+        PauseWay{"TopBarButton", [](KitchenPauseTest& k) { k.press(k.centre(k.kitchen->pauseButton)); }},
+        PauseWay{"KeyP", [](KitchenPauseTest& k) { k.world->engine.handleKeyReleased(engine::KeyCode::P); }},
+        PauseWay{"KeySpace", [](KitchenPauseTest& k) { k.world->engine.handleKeyReleased(engine::KeyCode::Space); }},
+        PauseWay{"Background", [](KitchenPauseTest& k) { k.kitchen->onEnterBackground(); }}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(KitchenPauseTest, AHeldItemStaysHeldAndFrozenWhileTheFingerMovesOnAPausedKitchen) {

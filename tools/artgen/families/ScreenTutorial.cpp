@@ -386,8 +386,7 @@ void page6(Image& img) {
     drawRatingStar(cr, 150 + 0.7 * 150, 146, 9);
     captionText(cr, "3 / 5", Font::Button, 22, 382, 156, palette::kWhite, 2);
     caption(cr, {"Drag each item onto the customer's order bubble.",
-                 "Serve them all in time: the faster, the more stars!",
-                 "P pauses. T plays by taps instead of drags."});
+                 "Serve them all in time: the faster, the more stars!", "P pauses. T plays by taps instead of drags."});
     pageDots(cr, 6);
 }
 
