@@ -18,7 +18,7 @@ arch=$(dpkg --print-architecture)
 game_deb=$dir/ovenlark_${version}_${arch}.deb
 data_deb=$dir/ovenlark-data_${version}_all.deb
 changes=$dir/ovenlark_${version}_${arch}.changes
-for f in "$game_deb" "$data_deb" "$changes"; do
+for f in "$game_deb" "$data_deb" "$changes" "$dir/ovenlark_${version}.dsc"; do
     [ -f "$f" ] || {
         echo "FAILED: $f is missing (is debian/changelog at the project's version $version?)"
         exit 1
@@ -120,8 +120,10 @@ for image in $images; do
     [[ $(file -b "$work/screenshots/$image") == "PNG image data, 960 x 640"* ]] && pass "screenshot $image" ||
         fail "screenshot $image: $(file -b "$work/screenshots/$image")"
 done
-grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" && pass "metainfo release $version" ||
-    fail "the metainfo has no release $version"
+# The metainfo's release is the project's version, dated as the package's changelog entry.
+released=$(date -u -d "$(dpkg-parsechangelog -l "$root_dir/debian/changelog" -S Date)" +%F)
+grep -q "<release version=\"$version\" date=\"$released\"" "$metainfo" &&
+    pass "metainfo release $version of $released" || fail "the metainfo has no release $version of $released"
 grep -q '<launchable type="desktop-id">ovenlark.desktop</launchable>' "$metainfo" &&
     pass "metainfo launches ovenlark.desktop" || fail "metainfo launchable"
 
@@ -134,8 +136,8 @@ out=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1)
 [ $? = 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" && pass "appstreamcli validate-tree --pedantic: $out" ||
     fail "appstreamcli validate-tree: $out"
 
-# lintian over the .changes (both packages and the build record); overridden tags are shown
-# (O:) but only what is not overridden fails.
+# lintian over the .changes (the source, both packages and the build record); overridden
+# tags are shown (O:) but only what is not overridden fails.
 out=$(lintian --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" 2>&1 |
     grep -v "running with root privileges is not recommended")
 reported=$(grep -E '^[EWIPX]: ' <<<"$out")
