@@ -103,7 +103,7 @@ TEST(SdlWindow, FillsTheBarsWithTheirPattern) {
     window->present();
     SDL_Renderer* r = SDL_GetRenderer(window->handle());
     ASSERT_NE(r, nullptr);
-    std::vector<Uint32> bar(60 * 320);
+    std::vector<Uint32> bar(size_t{60} * 320);
     const SDL_Rect left{0, 0, 60, 320};
     ASSERT_EQ(SDL_RenderReadPixels(r, &left, SDL_PIXELFORMAT_ARGB8888, bar.data(), 60 * 4), 0) << SDL_GetError();
     std::set<Uint32> colours(bar.begin(), bar.end());

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/LetterboxBars.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/backend/sdl/Letterbox.h"
 
@@ -10,7 +11,8 @@ LetterboxBars::LetterboxBars(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kBarTile, kBarTile, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
     for (int y = 0; y < kBarTile; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < kBarTile; ++x) {
             const Color4B c = barPatternPixel(x, y);
             row[x] = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
