@@ -36,8 +36,10 @@ FrameDamage::TileSpan FrameDamage::span(const Quad& q) const {
 }
 
 void FrameDamage::markAll(const TileSpan& s) {
-    for (int y = s.y0; y <= s.y1; ++y)
-        std::fill(damaged_.begin() + y * columns_ + s.x0, damaged_.begin() + y * columns_ + s.x1 + 1, uint8_t{1});
+    for (int y = s.y0; y <= s.y1; ++y) {
+        uint8_t* row = damaged_.data() + static_cast<size_t>(y) * static_cast<size_t>(columns_);
+        std::fill(row + s.x0, row + s.x1 + 1, uint8_t{1});
+    }
 }
 
 const std::vector<FrameDamage::Area>& FrameDamage::update(int width, int height, const std::vector<Quad>& frame,

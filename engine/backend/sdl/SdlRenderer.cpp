@@ -97,8 +97,8 @@ SdlRenderer::Converted SdlRenderer::convert(Texture* texture, const Vertex quad[
         const Vertex& v = quad[i];
         // Multiplying by exactly 1 keeps axis-aligned quads exactly axis-aligned, which
         // the software renderer turns into plain copies.
-        q.v[i] = SDL_Vertex{SDL_FPoint{v.x * scaleX_, (design_.height - v.y) * scaleY_},
-                            SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
+        q.v[i] = SDL_Vertex{SDL_FPoint{v.x * scaleX_, (design_.height - v.y) * scaleY_}, SDL_Color{v.r, v.g, v.b, v.a},
+                            SDL_FPoint{v.u, v.v}};
     }
     q.axisAligned = q.v[0].position.y == q.v[1].position.y && q.v[0].position.x == q.v[3].position.x;
     // Texture coordinates turned a quarter against the quad (sheet frames stored turned).
@@ -127,8 +127,9 @@ bool SdlRenderer::cuttable(const Converted& q) {
     const float w = q.v[1].position.x - q.v[0].position.x, h = q.v[3].position.y - q.v[0].position.y;
     const float texelsW = std::fabs(q.v[1].tex_coord.x - q.v[0].tex_coord.x) * static_cast<float>(q.texture->width());
     const float texelsH = std::fabs(q.v[3].tex_coord.y - q.v[0].tex_coord.y) * static_cast<float>(q.texture->height());
-    return w == std::round(w) && h == std::round(h) && std::fabs(w - texelsW) < 0.01f && std::fabs(h - texelsH) < 0.01f &&
-           q.v[0].position.x == std::round(q.v[0].position.x) && q.v[0].position.y == std::round(q.v[0].position.y);
+    return w == std::round(w) && h == std::round(h) && std::fabs(w - texelsW) < 0.01f &&
+           std::fabs(h - texelsH) < 0.01f && q.v[0].position.x == std::round(q.v[0].position.x) &&
+           q.v[0].position.y == std::round(q.v[0].position.y);
 }
 
 void SdlRenderer::emit(const Converted& q) {
