@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -112,8 +113,13 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     };
     ctx.takeLogLines = [&logLines] { return logLines.take(); };
     Driver driver(ctx);
-    const int rc = options.script == "-" ? driver.run(std::cin, std::cout, std::cerr, "<stdin>")
-                                         : driver.run(file, std::cout, std::cerr, options.script);
+    int rc = options.script == "-" ? driver.run(std::cin, std::cout, std::cerr, "<stdin>")
+                                   : driver.run(file, std::cout, std::cerr, options.script);
+    // Standard input reports a failed read only through its C stream.
+    if (rc == 0 && options.script == "-" && std::ferror(stdin)) {
+        std::cerr << "<stdin>: cannot read the script (a read error)\n";
+        rc = 2;
+    }
     game::Host::install(nullptr);
     return rc;
 }

@@ -56,8 +56,9 @@ std::string screenshotPath(const std::string& folder, std::time_t now) {
     const fs::path dir(folder);
     std::error_code ec;
     fs::path candidate = dir / ("ovenlark-" + std::string(stamp) + ".png");
-    // A folder that cannot be looked into ends the search; the save itself then says why.
-    for (int n = 2; fs::exists(candidate, ec); ++n)
+    // A folder that cannot be looked into ends the search; the save itself then says why. A
+    // link at a name takes it too, even one to nothing.
+    for (int n = 2; fs::exists(fs::symlink_status(candidate, ec)); ++n)
         candidate = dir / ("ovenlark-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     return candidate.string();
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian packages (ovenlark and ovenlark-data) with dpkg-buildpackage from a clean
-# copy of the tree: the files git tracks or would track, as they are in the working tree,
-# without any build folder. The packages, .buildinfo and .changes land in OUT_DIR.
+# Builds the Debian packages (ovenlark and ovenlark-data) and the source package with
+# dpkg-buildpackage from a clean copy of the tree: the files git tracks or would track, as
+# they are in the working tree, without any build folder. The packages, the source (.dsc and
+# .tar.xz), .buildinfo and .changes land in OUT_DIR.
 #   build-deb.sh [OUT_DIR]      (JOBS: parallel jobs, default: every core;
 #                                DEB_BUILD_OPTIONS: added to parallel=JOBS, default terse)
 set -euo pipefail
@@ -18,5 +19,5 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
 
 cd "$out/ovenlark"
 # Terse (no compiler command lines) unless DEB_BUILD_OPTIONS says otherwise.
-DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS-terse}" dpkg-buildpackage -us -uc -b
+DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS-terse}" dpkg-buildpackage -us -uc
 ls -l "$out"/*.deb

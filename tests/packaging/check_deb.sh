@@ -18,7 +18,7 @@ arch=$(dpkg --print-architecture)
 game_deb=$dir/ovenlark_${version}_${arch}.deb
 data_deb=$dir/ovenlark-data_${version}_all.deb
 changes=$dir/ovenlark_${version}_${arch}.changes
-for f in "$game_deb" "$data_deb" "$changes"; do
+for f in "$game_deb" "$data_deb" "$changes" "$dir/ovenlark_${version}.dsc"; do
     [ -f "$f" ] || {
         echo "FAILED: $f is missing (is debian/changelog at the project's version $version?)"
         exit 1
@@ -134,8 +134,8 @@ out=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1)
 [ $? = 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" && pass "appstreamcli validate-tree --pedantic: $out" ||
     fail "appstreamcli validate-tree: $out"
 
-# lintian over the .changes (both packages and the build record); overridden tags are shown
-# (O:) but only what is not overridden fails.
+# lintian over the .changes (the source, both packages and the build record); overridden
+# tags are shown (O:) but only what is not overridden fails.
 out=$(lintian --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" 2>&1 |
     grep -v "running with root privileges is not recommended")
 reported=$(grep -E '^[EWIPX]: ' <<<"$out")

@@ -243,7 +243,7 @@ bool SdlWindow::saveFrame(const std::string& path, std::string& error) {
     if (read != 0) {
         error = std::string("cannot read the frame back: ") + SDL_GetError();
     } else {
-        ok = savePng(surface, path, error);
+        ok = savePngAsNewFile(surface, path, error);
     }
     SDL_FreeSurface(surface);
     return ok;

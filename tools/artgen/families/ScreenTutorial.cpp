@@ -405,7 +405,23 @@ void skipButton(Output& out) {
     out.png("tutorials/skip.png", img);
 }
 
+// What every page has in common, shown alone between two pages: the wall, the empty card,
+// the headline ribbon and the page dots, none of them lit.
+void backdrop(Image& img) {
+    cairo_t* cr = img.cr();
+    wall(cr);
+    ribbon(cr, kW / 2, 58, 600, 66, palette::kTomato);
+    beginCard(cr);
+    cairo_rectangle(cr, 0, kCounterTop, kW, 14);
+    fillShaded(cr, palette::kCream, kCounterTop, kCounterTop + 14, 3);
+    endCard(cr);
+    pageDots(cr, 0);
+}
+
 void tutorialFamily(Output& out) {
+    Image back(kScreenW, kScreenH);
+    backdrop(back);
+    out.png("tutorials/backdrop.png", back);
     void (*pages[6])(Image&) = {page1, page2, page3, page4, page5, page6};
     for (int i = 0; i < 6; ++i) {
         Image img(kScreenW, kScreenH);
