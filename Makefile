@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 SOAK_SECONDS ?= 600
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test test-dev test-asan tidy bench fuzz soak format check-format clean
+.PHONY: deps run test test-dev test-asan tidy bench fuzz soak format check-format clean web web-serve test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -40,6 +40,22 @@ test-dev: deps build/dev/build.ninja
 test-asan: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The browser game in build/web/ (a static folder to host anywhere): the assets generated
+# natively, the libraries from Debian's source packages built once into a cache folder
+# (scripts/build-web-deps.sh), then the game compiled with emscripten.
+WEB_PORT ?= 8960
+web: deps build/dev/build.ninja
+	cmake --build --preset dev --target assets -j $(JOBS)
+	@deps=$$(JOBS=$(JOBS) scripts/build-web-deps.sh) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DOVL_WEB_DEPS="$$deps" -DOVL_WEB_ASSETS="$(CURDIR)/build/dev/assets" -DOVL_WEB_OUT="$(CURDIR)/build/web" >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(JOBS)
+
+# Serves build/web/ on 127.0.0.1 (WEB_PORT, default 8960) until interrupted.
+web-serve:
+	@test -f build/web/index.html || { echo "build/web/ is missing: run make web first"; exit 1; }
+	node tests/web/serve.mjs build/web $(WEB_PORT)
 
 # clang-tidy (.clang-tidy) over the generator, engine, game and program sources, every finding
 # an error; it reads the dev build's compile_commands.json. TIDY_FILES="a.cpp b.cpp" checks

@@ -81,13 +81,24 @@ bool WindowedRunner::runFrame(double dt) {
     return !quit_;
 }
 
-void WindowedRunner::idle() {
+void WindowedRunner::showPausedOnce() {
     // The banner goes up once; the kept frame is shown again only when the window system
     // asks (exposed, resized).
     if (!input_.isMinimized() && !window_.isShowingPaused()) {
         window_.showPaused(true);
         window_.present();
     }
+}
+
+bool WindowedRunner::runHostedTurn(double dt) {
+    if (!input_.isInBackground()) return runFrame(dt);
+    showPausedOnce();
+    pumpEvents();
+    return !quit_;
+}
+
+void WindowedRunner::idle() {
+    showPausedOnce();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 500)) handle(event);
     pumpEvents();
