@@ -1,6 +1,6 @@
 # Two commands do all the set-up: `make run` builds and starts the game,
-# `make test` builds everything and runs every test, checks the sources with clang-tidy, then
-# runs the same suite under the sanitizers (AddressSanitizer, UBSan, LeakSanitizer), then a
+# `make test` builds everything and runs every test (the browser game's in Chromium too),
+# checks the sources with clang-tidy, then runs the same suite under the sanitizers (AddressSanitizer, UBSan, LeakSanitizer), then a
 # few seconds of fuzzing.
 # Longer runs: `make soak` (random play on every screen) and `make fuzz` (the plist reader).
 JOBS ?= $(shell nproc)
@@ -29,6 +29,7 @@ run: deps build/release/build.ninja
 test:
 	@$(MAKE) --no-print-directory check-format
 	@$(MAKE) --no-print-directory test-dev
+	@$(MAKE) --no-print-directory test-web
 	@$(MAKE) --no-print-directory tidy
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
@@ -51,6 +52,12 @@ web: deps build/dev/build.ninja
 	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DOVL_WEB_DEPS="$$deps" -DOVL_WEB_ASSETS="$(CURDIR)/build/dev/assets" -DOVL_WEB_OUT="$(CURDIR)/build/web" >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(JOBS)
+
+# The browser game in Debian's Chromium (Playwright): skipped with a message only where
+# Chromium cannot start. The native game's screenshot is its reference.
+test-web: web
+	cmake --build --preset dev --target ovenlark -j $(JOBS)
+	scripts/test-web.sh
 
 # Serves build/web/ on 127.0.0.1 (WEB_PORT, default 8960) until interrupted.
 web-serve:
