@@ -1,13 +1,15 @@
 # Two commands do all the set-up: `make run` builds and starts the game,
 # `make test` builds everything and runs every test (the browser game's in Chromium too),
-# checks the sources with clang-tidy, then runs the same suite under the sanitizers (AddressSanitizer, UBSan, LeakSanitizer), then a
-# few seconds of fuzzing.
+# checks the sources with clang-tidy, then runs the same suite under the sanitizers
+# (AddressSanitizer, UBSan, LeakSanitizer), then a few seconds of fuzzing, then builds and
+# checks the Debian packages.
 # Longer runs: `make soak` (random play on every screen) and `make fuzz` (the plist reader).
 JOBS ?= $(shell nproc)
 SOAK_SECONDS ?= 600
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test test-dev test-asan tidy bench fuzz soak format check-format clean web web-serve test-web bench-web
+.PHONY: deps run test test-dev test-asan test-deb deb tidy bench fuzz soak format check-format clean \
+	web web-serve test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +35,7 @@ test:
 	@$(MAKE) --no-print-directory tidy
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
+	@$(MAKE) --no-print-directory test-deb
 
 test-dev: deps build/dev/build.ninja
 	cmake --build --preset dev -j $(JOBS)
@@ -63,6 +66,15 @@ test-web: web
 web-serve:
 	@test -f build/web/index.html || { echo "build/web/ is missing: run make web first"; exit 1; }
 	node tests/web/serve.mjs build/web $(WEB_PORT)
+
+# The Debian packages (ovenlark, ovenlark-data) from a clean copy of the tree, in build/deb.
+deb: deps
+	JOBS=$(JOBS) scripts/build-deb.sh build/deb
+
+# The packages unpacked into a scratch root and played there, their desktop entry and
+# metainfo validated, and lintian --pedantic (tests/packaging/check_deb.sh).
+test-deb: deb
+	tests/packaging/check_deb.sh build/deb
 
 # clang-tidy (.clang-tidy) over the generator, engine, game and program sources, every finding
 # an error; it reads the dev build's compile_commands.json. TIDY_FILES="a.cpp b.cpp" checks

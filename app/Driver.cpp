@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <ios>
 #include <sstream>
 
 #include "app/Inspector.h"
@@ -20,6 +22,36 @@ constexpr double kFrame = 1.0 / 60;
 constexpr long kMaxFrames = 1000000000;
 // How much of a bad word an error message quotes.
 constexpr size_t kQuotedBytes = 40;
+// No command is longer than a few dozen bytes; a line past this is not a script (a device
+// that never ends a line would otherwise grow one without bound).
+constexpr size_t kMaxLineBytes = size_t{1} << 20;
+
+enum class LineRead { Line, End, TooLong, Failed };
+
+// One line without its newline. A read that fails (the file's stream reports it by throwing
+// or by its bad state) is told apart from the end of the script.
+LineRead readLine(std::istream& in, std::string& line, std::string& error) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    try {
+        for (;;) {
+            const int c = buffer->sbumpc();
+            if (c == std::char_traits<char>::eof()) {
+                if (in.bad()) {
+                    error = "a read error";
+                    return LineRead::Failed;
+                }
+                return line.empty() ? LineRead::End : LineRead::Line;
+            }
+            if (c == '\n') return LineRead::Line;
+            if (line.size() >= kMaxLineBytes) return LineRead::TooLong;
+            line.push_back(static_cast<char>(c));
+        }
+    } catch (const std::ios_base::failure& failure) {
+        error = failure.code().value() != 0 ? std::strerror(failure.code().value()) : failure.what();
+        return LineRead::Failed;
+    }
+}
 
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
@@ -64,6 +96,7 @@ engine::KeyCode keyNamed(const std::string& name) {
     if (name == "space") return engine::KeyCode::Space;
     if (name == "f12") return engine::KeyCode::F12;
     if (name == "t") return engine::KeyCode::T;
+    if (name == "p") return engine::KeyCode::P;
     return engine::KeyCode::Other;
 }
 
@@ -201,8 +234,22 @@ std::string Driver::execute(const std::vector<std::string>& w, std::ostream& out
 
 int Driver::run(std::istream& in, std::ostream& out, std::ostream& err, const std::string& source) {
     int lineNo = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::string line, error;
+    for (;;) {
+        const LineRead read = readLine(in, line, error);
+        if (read == LineRead::End) break;
         ++lineNo;
+        if (read == LineRead::Failed) {
+            out.flush();
+            err << source << ": cannot read line " << lineNo << " (" << error << ")" << std::endl;
+            return 2;
+        }
+        if (read == LineRead::TooLong) {
+            out.flush();
+            err << source << ":" << lineNo << ": line longer than " << (kMaxLineBytes >> 20) << " MiB: not a script"
+                << std::endl;
+            return 2;
+        }
         const auto hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         const auto words = split(line);

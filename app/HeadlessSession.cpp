@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/platform/SilentAudio.h"
 #include "engine/runtime/Engine.h"
 #include "game/app/GameApplication.h"
+#include "game/app/StoredValueRules.h"
 #include "game/host/HeadlessHost.h"
 #include "game/kitchen/TapToMoveOption.h"
 
@@ -75,7 +77,7 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     // Without --data-dir a run keeps its store in the current folder, so that runs there
     // share their progress (see the README).
     const std::string dataDir = options.dataDir.empty() ? std::string("ovenlark-data") : options.dataDir;
-    engine::SqliteStore store(dataDir);
+    engine::SqliteStore store(dataDir, game::storedValueRanges());
     engine.setStore(&store);
     if (options.tapToMove) game::tap_to_move::setOn(true);
     game::HeadlessHost host;
@@ -111,8 +113,13 @@ int runHeadless(const Options& options, const std::string& assetRoot) {
     };
     ctx.takeLogLines = [&logLines] { return logLines.take(); };
     Driver driver(ctx);
-    const int rc = options.script == "-" ? driver.run(std::cin, std::cout, std::cerr, "<stdin>")
-                                         : driver.run(file, std::cout, std::cerr, options.script);
+    int rc = options.script == "-" ? driver.run(std::cin, std::cout, std::cerr, "<stdin>")
+                                   : driver.run(file, std::cout, std::cerr, options.script);
+    // Standard input reports a failed read only through its C stream.
+    if (rc == 0 && options.script == "-" && std::ferror(stdin)) {
+        std::cerr << "<stdin>: cannot read the script (a read error)\n";
+        rc = 2;
+    }
     game::Host::install(nullptr);
     return rc;
 }

@@ -10,10 +10,12 @@
 #include "engine/runtime/StateWriter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/Screen.h"
 #include "game/kitchen/TapToMoveOption.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/LevelTable.h"
+#include "game/levels/RelaxedTime.h"
 #include "game/levels/SelectionScene.h"
 #include "game/levels/StarStore.h"
 #include "game/screens/LoadingScene.h"
@@ -97,6 +99,8 @@ nlohmann::ordered_json describeLevelResult(const game::LevelResult* r) {
             {"coins", r->coins},
             {"shareOfTimeLeft", rounded(r->shareOfTimeLeft)},
             {"stars", r->stars},
+            {"withoutClock", r->withoutClock},
+            {"pastNormalTime", r->pastNormalTime},
             {"previousBest", r->previousBest},
             {"isNewBest", r->isNewBest()}};
 }
@@ -192,6 +196,11 @@ nlohmann::ordered_json describeState(engine::Engine& engine) {
                   {"best", std::move(best)},
                   {"total", total}};
     j["tapToMove"] = game::tap_to_move::isOn();
+    j["relaxedTime"] = game::relaxed_time::isOn();
+    // Stopped by the player (a screen's pause) or by the engine (a held finger on the
+    // loading screen).
+    const auto* screenNode = dynamic_cast<const game::Screen*>(screenLayer(engine));
+    j["paused"] = engine.isPaused() || (screenNode && screenNode->isPlayPaused());
     nlohmann::ordered_json screen = nlohmann::ordered_json::object();
     if (const engine::Node* layer = screenLayer(engine)) {
         JsonStateWriter writer(screen, engine.getRunningScene());

@@ -9,6 +9,10 @@
 
 namespace fs = std::filesystem;
 
+#ifndef OVL_INSTALLED_ASSETS_FROM_BINDIR
+#define OVL_INSTALLED_ASSETS_FROM_BINDIR "../share/ovenlark/assets"
+#endif
+
 namespace app {
 
 std::string findAssetRoot(const std::string& fromOption, const char* argv0) {
@@ -19,7 +23,9 @@ std::string findAssetRoot(const std::string& fromOption, const char* argv0) {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
     const fs::path dir = exe.parent_path();
-    for (const fs::path& candidate : {dir / ".." / "assets", dir / ".." / "share" / "ovenlark" / "assets"})
+    // The build tree keeps the assets beside the program's folder; an installed program finds
+    // them by the path from its install folder to theirs, fixed when it was configured.
+    for (const fs::path& candidate : {dir / ".." / "assets", dir / OVL_INSTALLED_ASSETS_FROM_BINDIR})
         if (fs::exists(candidate / "manifest.json", ec)) return fs::weakly_canonical(candidate, ec).string();
     return "";
 }
@@ -50,8 +56,9 @@ std::string screenshotPath(const std::string& folder, std::time_t now) {
     const fs::path dir(folder);
     std::error_code ec;
     fs::path candidate = dir / ("ovenlark-" + std::string(stamp) + ".png");
-    // A folder that cannot be looked into ends the search; the save itself then says why.
-    for (int n = 2; fs::exists(candidate, ec); ++n)
+    // A folder that cannot be looked into ends the search; the save itself then says why. A
+    // link at a name takes it too, even one to nothing.
+    for (int n = 2; fs::exists(fs::symlink_status(candidate, ec)); ++n)
         candidate = dir / ("ovenlark-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     return candidate.string();
 }

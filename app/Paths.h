@@ -6,8 +6,8 @@
 namespace app {
 
 // The asset root: --assets (when it holds the generator's manifest.json), else the
-// generated assets next to the executable (build tree), else the installed ones. Empty when
-// none is found.
+// generated assets next to the executable (build tree), else the installed ones (found from
+// the executable's folder, so a moved prefix still works). Empty when none is found.
 std::string findAssetRoot(const std::string& fromOption, const char* argv0);
 
 // Where the desktop game keeps its store: --data-dir when given, else

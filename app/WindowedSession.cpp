@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "game/app/GameApplication.h"
+#include "game/app/StoredValueRules.h"
 #include "game/host/DesktopHost.h"
 #include "game/kitchen/TapToMoveOption.h"
 
@@ -58,7 +59,7 @@ int runWindowed(const Options& options, const std::string& assetRoot) {
     engine.setAudio(&audio);
 
     const std::string dataDir = dataFolder(options.dataDir);
-    engine::SqliteStore store(dataDir);
+    engine::SqliteStore store(dataDir, game::storedValueRanges());
     engine.setStore(&store);
     if (options.tapToMove) game::tap_to_move::setOn(true);
 

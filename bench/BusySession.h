@@ -64,10 +64,12 @@ struct BusyGame {
     game::HeadlessHost host;
     std::unique_ptr<game::GameApplication> application;
 
-    BusyGame() : application(std::make_unique<game::GameApplication>(busyLevel)) {
+    // `persistent`: the store play uses (a SQLite file, say); the in-memory one otherwise.
+    explicit BusyGame(engine::KeyValueStore* persistent = nullptr)
+        : application(std::make_unique<game::GameApplication>(busyLevel)) {
         engine.assets().setRoot(assetRoot());
         engine.setAudio(&audio);
-        engine.setStore(&store);
+        engine.setStore(persistent ? persistent : &store);
         game::Host::install(&host);
         engine.setWallClock([this] { return 1700000000L + static_cast<long>(engine.time()); });
         engine::Random::seed(7);

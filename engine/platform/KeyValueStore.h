@@ -11,6 +11,13 @@ namespace engine {
 // never loses or lowers what the game sees.
 class KeyValueStore {
 public:
+    // Whether what the game set is kept beyond this run.
+    enum class SaveState {
+        Saved,    // everything set is in the file
+        Pending,  // a write failed and is being retried
+        NotSaved  // no file can be used now: values live in memory (opening may be retried)
+    };
+
     virtual ~KeyValueStore() = default;
     virtual int getIntegerForKey(const std::string& key, int defaultValue) = 0;
     virtual void setIntegerForKey(const std::string& key, int value) = 0;
@@ -21,6 +28,8 @@ public:
     // Tries the pending writes again. Cheap when nothing is pending; never waits long, so it
     // may be called on every frame.
     virtual void flush() = 0;
+    // A store that keeps nothing on disk (a stand-in) has nothing to warn about.
+    virtual SaveState saveState() const { return SaveState::Saved; }
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
     virtual GLContextAttrs glContextAttrs() const { return {}; }
+    // While the loop is stopped the platform shows the last frame under a banner of its
+    // own, unless the game drew its own pause picture into that frame.
+    virtual bool showsOwnPause() const { return false; }
 };
 
 }  // namespace engine

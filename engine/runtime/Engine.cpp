@@ -172,7 +172,7 @@ void Engine::applyPendingScene(double dt) {
 // --- frame
 
 void Engine::collectActive(Node* node) {
-    if (!node) return;
+    if (!node || node->frozen_) return;
     if (node->mayHaveWork_) {
         const Node::RuntimeState& rs = node->runtime();
         if (rs.updateScheduled) updating_.emplace_back(node);

@@ -115,12 +115,15 @@ bool Menu::onTouchBegan(Touch* touch) {
     return true;
 }
 
+// Only the item the touch began on answers it: sliding off unselects it, sliding back
+// selects it again, and another item under the finger never takes the touch over.
 void Menu::onTouchMoved(Touch* touch) {
-    MenuItem* under = itemAt(touch->getLocation());
-    if (under == tracked_.get()) return;
-    if (tracked_) tracked_->unselected();
-    tracked_ = under;
-    if (tracked_) tracked_->selected();
+    if (!tracked_) return;
+    if (itemAt(touch->getLocation()) == tracked_.get()) {
+        tracked_->selected();
+    } else {
+        tracked_->unselected();
+    }
 }
 
 void Menu::onTouchEnded(Touch* touch) {

@@ -39,9 +39,10 @@ private:
     bool selected_ = false;
 };
 
-// Holds menu items. It claims and swallows a touch that lands on one of its visible,
+// Holds menu items. It claims and swallows a touch that begins on one of its visible,
 // enabled items, shows that item selected while the finger is on it, and activates the
-// item when the touch ends on it.
+// item when the touch ends on it. A touch that began anywhere else (on another item, or
+// on the screen before this one) activates nothing.
 class Menu : public Node {
 public:
     // Content size: the visible size; position and anchor (0, 0), so items are placed in

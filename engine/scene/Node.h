@@ -103,6 +103,11 @@ public:
     // True while attached (through its ancestors) to the engine's running scene or a
     // scene in a running transition.
     bool isRunning() const { return running_; }
+    // A frozen node and its whole subtree neither step actions nor run timers or update
+    // hooks, so that everything in it resumes exactly where it stopped; it is still drawn
+    // and still receives touches and keys. Work added while frozen waits as well.
+    void setFrozen(bool frozen) { frozen_ = frozen; }
+    bool isFrozen() const { return frozen_; }
 
     // --- space conversion (all use the same transform the renderer draws with)
     // Maps this node's local space into its parent's.
@@ -187,6 +192,7 @@ private:
     float rotation_ = 0, skewX_ = 0, skewY_ = 0;
     bool visible_ = true;
     bool running_ = false;
+    bool frozen_ = false;
     uint8_t opacity_ = 255;
     int tag_ = -1;
     std::string name_;

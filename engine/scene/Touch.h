@@ -36,7 +36,7 @@ public:
     bool enabled = true;
 };
 
-enum class KeyCode { Unknown = 0, Back, Escape = Back, Menu, Enter, Space, F12, T, Other };
+enum class KeyCode { Unknown = 0, Back, Escape = Back, Menu, Enter, Space, F12, T, P, Other };
 
 class KeyListener : public RefCounted {
 public:

@@ -5,8 +5,22 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/app/SceneFlow.h"
+#include "game/app/Screen.h"
 
 namespace game {
+
+namespace {
+
+// The screen layer of the running scene, if there is one.
+Screen* runningScreen() {
+    engine::Scene* scene = engine::Engine::get().getRunningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren())
+        if (auto* screen = dynamic_cast<Screen*>(child.get())) return screen;
+    return nullptr;
+}
+
+}  // namespace
 
 bool GameApplication::applicationDidFinishLaunching() {
     auto& engine = engine::Engine::get();
@@ -19,6 +33,9 @@ bool GameApplication::applicationDidFinishLaunching() {
 
 void GameApplication::applicationDidEnterBackground() {
     auto& engine = engine::Engine::get();
+    // A level in progress pauses before the loop stops, so that the player comes back to
+    // its pause panel rather than to a running clock.
+    if (Screen* screen = runningScreen()) screen->onEnterBackground();
     engine.stopAnimation();
     // The system may end a program in the background without a word: a save still pending
     // gets its chance now.
@@ -27,6 +44,11 @@ void GameApplication::applicationDidEnterBackground() {
 
 void GameApplication::applicationWillEnterForeground() {
     engine::Engine::get().startAnimation();
+}
+
+bool GameApplication::showsOwnPause() const {
+    const Screen* screen = runningScreen();
+    return screen && screen->showsOwnPause();
 }
 
 engine::GLContextAttrs GameApplication::glContextAttrs() const {

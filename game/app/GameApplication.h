@@ -23,6 +23,7 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     engine::GLContextAttrs glContextAttrs() const override;
+    bool showsOwnPause() const override;
 
 private:
     SceneFactory firstScene_;

@@ -23,6 +23,13 @@ public:
     // The same on every screen: the back key asks the host for the exit dialog, and any
     // released key logs "You pressed back button".
     virtual void onKeyReleased(engine::KeyCode key);
+    // The application is going to the background (the window lost the focus): a screen
+    // with a game in progress pauses it here.
+    virtual void onEnterBackground() {}
+    // The player has paused the game on this screen.
+    virtual bool isPlayPaused() const { return false; }
+    // The screen shows its own pause picture, so the platform adds no banner of its own.
+    virtual bool showsOwnPause() const { return false; }
 
     engine::Size visibleSize;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/Sounds.h"
 #include "game/host/Host.h"
 #include "game/host/StoreLinks.h"
@@ -136,6 +137,14 @@ bool SharedControls::onTouchBegan(engine::Vec2 point) {
     return true;
 }
 
+void SharedControls::showVolumes() {
+    if (!musicToggle || !effectsToggle) return;
+    isMusicOn = audio().getBackgroundMusicVolume() == 1.0f;
+    musicToggle->setTexture(isMusicOn ? kMusicOn : kMusicOff);
+    isEffectsOn = audio().getEffectsVolume() == 1.0f;
+    effectsToggle->setTexture(isEffectsOn ? kEffectsOn : kEffectsOff);
+}
+
 void SharedControls::hideMenuChild(float) {
     for (engine::Sprite* icon : {panelLinkIcon, musicToggle, effectsToggle})
         if (icon) icon->setVisible(false);
@@ -166,12 +175,12 @@ void SharedControls::menuCloseCallback() {
 }
 
 void SharedControls::describe(engine::StateWriter& writer) const {
-    writer.node("settingsPanel", settingsPanel);
-    writer.node("panelLinkIcon", panelLinkIcon);
-    writer.node("musicToggle", musicToggle);
-    writer.node("effectsToggle", effectsToggle);
-    writer.flag("isMusicOn", isMusicOn);
-    writer.flag("isEffectsOn", isEffectsOn);
+    OVL_DESCRIBE(writer, settingsPanel);
+    OVL_DESCRIBE(writer, panelLinkIcon);
+    OVL_DESCRIBE(writer, musicToggle);
+    OVL_DESCRIBE(writer, effectsToggle);
+    OVL_DESCRIBE(writer, isMusicOn);
+    OVL_DESCRIBE(writer, isEffectsOn);
 }
 
 }  // namespace game

@@ -39,6 +39,10 @@ public:
     // resting or still moving.
     bool isOverOpenIcon(engine::Vec2 point) const;
 
+    // Shows the audio service's volumes on the two switches again, after something other
+    // than the drop-down changed them (the pause panel's own switches).
+    void showVolumes();
+
     void hideMenuChild(float dt);
     void openURL(const char* url);
     void showAddBanner();

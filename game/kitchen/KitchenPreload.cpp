@@ -23,12 +23,10 @@ std::vector<std::string> kitchenPictures(const LevelInfo& level) {
         if (orders::isInOrderPool(id, level)) paths.push_back("playing scene/demands/" + std::to_string(id) + ".png");
     }
 
-    // Bases, their layers and the baked pizzas, for the shapes whose plates are open.
+    // Bases, their layers and the baked pizzas of both shapes: the front plates are always
+    // open (the level record's plate flags open only the back ones).
     const int unlocked = level.getNumOfUnlockPizaIngredient();
-    const std::pair<bool, const char*> shapes[] = {{level.getIsRoundPlateUnLock(), "round"},
-                                                   {level.getIsHeartPlateUnLock(), "heart"}};
-    for (const auto& [open, shape] : shapes) {
-        if (!open) continue;
+    for (const char* shape : {"round", "heart"}) {
         const std::string folder = std::string("playing scene/pizza/") + shape + "/";
         paths.push_back(folder + "bread.png");
         paths.push_back(folder + "ketchupLayer.png");

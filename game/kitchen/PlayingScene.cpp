@@ -4,22 +4,23 @@
 
 #include <array>
 #include <string>
-#include <type_traits>
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/StateWriter.h"
 #include "engine/runtime/Transition.h"
 #include "game/app/SceneFlow.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/Sounds.h"
-#include "game/kitchen/KitchenNames.h"
 #include "game/kitchen/KitchenNodes.h"
-#include "game/kitchen/KitchenPlaces.h"
 #include "game/kitchen/KitchenPreload.h"
+#include "game/kitchen/stations/StationSet.h"
 #include "game/layout/KitchenLayout.h"
 #include "game/levels/CurrentLevel.h"
+#include "game/levels/GoalCard.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
+#include "game/levels/RelaxedTime.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ engine::Ref<PlayingScene> PlayingScene::create() {
     return createScreen<PlayingScene>();
 }
 
+PlayingScene::PlayingScene() : stations_(std::make_unique<stations::StationSet>(*this)) {}
+
 PlayingScene::~PlayingScene() = default;
 
 bool PlayingScene::init() {
@@ -44,6 +47,7 @@ bool PlayingScene::init() {
 
     bakeTime = 3.0f;
     friesCookTime = 1.5f;
+    isClockOff = relaxed_time::isOn();
     // One seed per level: customers made within one second must not share their draws, and
     // a run with a fixed wall clock and seed stays repeatable.
     engine::Rand48::seed(engine::Engine::get().wallClockSeconds());
@@ -79,6 +83,8 @@ bool PlayingScene::init() {
     runAction(engine::sequence({engine::delayTime(0.5), engine::callFunc([this] { createCustomer1(); })}));
     runAction(engine::sequence({engine::delayTime(1.5), engine::callFunc([this] { createCustomer2(); })}));
     runAction(engine::sequence({engine::delayTime(2.5), engine::callFunc([this] { createCustomer3(); })}));
+    showGoalCard(*this, currentLevel().getLevelNum(), currentLevel().getNumOfCustomer());
+    addPauseKeys();
     return true;
 }
 
@@ -92,6 +98,9 @@ void PlayingScene::addTopBar() {
     clock = clockIcon;
     clockIcon->setPosition(kitchen::at(layout::kClock));
     topBar->addChild(clockIcon);
+    // Without the clock its icon stands back: the bar still shows the normal time, which
+    // rates the level, but nothing ends when it is full.
+    if (isClockOff) clockIcon->setOpacity(kClockOffOpacity);
 
     auto bar2 = kitchen::spriteFromFile("playing scene/bg/top/timeBar.png");
     timeBar = bar2;
@@ -99,6 +108,8 @@ void PlayingScene::addTopBar() {
     bar2->setAnchorPoint(engine::Vec2(0, 0.5f));
     bar2->setScaleX(0);
     topBar->addChild(bar2);
+    timeBarStars.build(topBar, kitchen::at(layout::kTimeBar), bar2->getContentSize().width,
+                       bar2->getContentSize().height);
 
     timeProgress = 0;
     timeStep = 0.1f;
@@ -121,6 +132,16 @@ void PlayingScene::addTopBar() {
     coinText->setPosition(kitchen::at(layout::kCoinLabel));
     topBar->addChild(coinText);
 
+    auto levelText = kitchen::label("Level " + std::to_string(currentLevel().getLevelNum()));
+    levelLabel = levelText;
+    levelText->setPosition(kitchen::at(layout::kLevelLabel));
+    topBar->addChild(levelText);
+
+    auto pauseIcon = kitchen::spriteFromFile("ui/pause/button.png");
+    pauseButton = pauseIcon;
+    pauseIcon->setPosition(kitchen::at(layout::kPauseButton));
+    topBar->addChild(pauseIcon);
+
     servedCustomerCount = 0;
     coins = 0;
 }
@@ -130,6 +151,12 @@ void PlayingScene::changeTime(float) {
         timeBar->setScaleX(timeProgress);
         timeProgress += (1 / timeLimit) * timeStep;
         timeLeft -= timeStep;
+        timeBarStars.show(timeLeft, timeLimit);
+        return;
+    }
+    // Without the clock the level goes on past its normal time, with the bar full.
+    if (isClockOff) {
+        isPastNormalTime = true;
         return;
     }
     unscheduleAllCallbacks();
@@ -157,8 +184,11 @@ void PlayingScene::levelCompleted() {
     isLevelOver = true;
     const LevelInfo& level = currentLevel();
     recordLevelWon(level.getLevelNum());
+    const Clock played = !isClockOff                    ? Clock::Normal
+                         : wasPastNormalTimeAtLastServe ? Clock::OffPastTime
+                                                        : Clock::OffInTime;
     rateWonLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins, timeLeftAtLastServe,
-                 timeLimit);
+                 timeLimit, played);
     endLevel(AfterLoading::LevelCompleted);
 }
 
@@ -182,214 +212,104 @@ engine::ActionPtr PlayingScene::animation(const std::string& frameFormat, int fr
 // them as their own.
 void PlayingScene::onTouchCancelled(engine::Touch*) {}
 
-namespace {
-
-template <class Array>
-std::vector<const engine::Node*> nodeList(const Array& array) {
-    std::vector<const engine::Node*> out;
-    out.reserve(array.size());
-    for (const auto& item : array)
-        out.push_back(item.get());
-    return out;
-}
-
-std::string tagList(const PlayingScene::SpriteArray& array) {
-    std::string out;
-    for (const auto& item : array) {
-        if (!out.empty()) out += ' ';
-        out += std::to_string(item->getTag());
-    }
-    return out;
-}
-
-void writePizzaFlags(engine::StateWriter& w, const Pizza& p) {
-    w.node("node", &p);
-    w.text("name", p.getName());
-    w.number("tag", p.getTag());
-    w.flag("isContainedKetchup", p.getIsContainedKetchup());
-    w.flag("isContainedCheez", p.getIsContainedCheez());
-    w.flag("isContainedIngredient", p.getIsContainedIngredient());
-    w.flag("isBaked", p.getIsBaked());
-    w.flag("isBaking", p.getIsBaking());
-    w.flag("isHeartType", p.getIsHeartType());
-    w.flag("isRoundType", p.getIsRoundType());
-    w.flag("isInOvenPart1", p.isInOvenPart1);
-    w.flag("isInOvenPart2", p.isInOvenPart2);
-    w.flag("isOnFrontPlate", p.isOnFrontPlate);
-    w.flag("isOnBackPlate", p.isOnBackPlate);
-}
-
-void writeGlassFlags(engine::StateWriter& w, const char* name, const JuiceGlass* g) {
-    w.beginObject(name);
-    if (g) {
-        w.flag("isFilled", g->getIsFilled());
-        w.flag("canDrag", g->getCanDrag());
-        w.flag("isFillStarted", g->isFillStarted);
-    }
-    w.endObject();
-}
-
-void writePlateFlags(engine::StateWriter& w, const char* name, const Plate* p) {
-    w.beginObject(name);
-    if (p) w.flag("isEmpty", p->getIsEmpty());
-    w.endObject();
-}
-
-bool shown(const engine::Node* n) {
-    return n && n->isVisible();
-}
-
-// Every member the driver reports, under its own name and in the kitchen's own order.
-struct MemberField {
-    const char* name;
-    void (*write)(engine::StateWriter&, const char*, const PlayingScene&);
-};
-
-template <auto Member>
-void writeMember(engine::StateWriter& w, const char* name, const PlayingScene& scene) {
-    const auto& value = scene.*Member;
-    using T = std::decay_t<decltype(value)>;
-    if constexpr (std::is_pointer_v<T>)
-        w.node(name, value);
-    else if constexpr (std::is_same_v<T, bool>)
-        w.flag(name, value);
-    else if constexpr (std::is_arithmetic_v<T>)
-        w.number(name, value);
-    else
-        w.nodes(name, nodeList(value));
-}
-
-template <auto Member>
-constexpr MemberField field(const char* name) {
-    return {name, &writeMember<Member>};
-}
-
-constexpr std::array kMembers = {
-    field<&PlayingScene::background>("background"),
-    field<&PlayingScene::fish1>("fish1"),
-    field<&PlayingScene::fish2>("fish2"),
-    field<&PlayingScene::fish3>("fish3"),
-    field<&PlayingScene::changeShelf>("changeShelf"),
-    field<&PlayingScene::shelf>("shelf"),
-    field<&PlayingScene::dustbin>("dustbin"),
-    field<&PlayingScene::ingredients>("ingredients"),
-    field<&PlayingScene::amlaLock>("amlaLock"),
-    field<&PlayingScene::tomatoLock>("tomatoLock"),
-    field<&PlayingScene::onionLock>("onionLock"),
-    field<&PlayingScene::mushroomLock>("mushroomLock"),
-    field<&PlayingScene::seaFoodLock>("seaFoodLock"),
-    field<&PlayingScene::candyLock>("candyLock"),
-    field<&PlayingScene::roundPlate1>("roundPlate1"),
-    field<&PlayingScene::roundPlate2>("roundPlate2"),
-    field<&PlayingScene::heartPlate1>("heartPlate1"),
-    field<&PlayingScene::heartPlate2>("heartPlate2"),
-    field<&PlayingScene::roundBreadButton>("roundBreadButton"),
-    field<&PlayingScene::heartBreadButton>("heartBreadButton"),
-    field<&PlayingScene::topBar>("topBar"),
-    field<&PlayingScene::timeBar>("timeBar"),
-    field<&PlayingScene::clock>("clock"),
-    field<&PlayingScene::targetCustomerLabel>("targetCustomerLabel"),
-    field<&PlayingScene::servedCustomerLabel>("servedCustomerLabel"),
-    field<&PlayingScene::coinLabel>("coinLabel"),
-    field<&PlayingScene::servedCustomerCount>("servedCustomerCount"),
-    field<&PlayingScene::coins>("coins"),
-    field<&PlayingScene::timeProgress>("timeProgress"),
-    field<&PlayingScene::timeStep>("timeStep"),
-    field<&PlayingScene::timeLimit>("timeLimit"),
-    field<&PlayingScene::timeLeft>("timeLeft"),
-    field<&PlayingScene::timeLeftAtLastServe>("timeLeftAtLastServe"),
-    field<&PlayingScene::friesPacks>("friesPacks"),
-    field<&PlayingScene::friesPack1>("friesPack1"),
-    field<&PlayingScene::friesPack2>("friesPack2"),
-    field<&PlayingScene::friesPack3>("friesPack3"),
-    field<&PlayingScene::grill>("grill"),
-    field<&PlayingScene::friesLock2>("friesLock2"),
-    field<&PlayingScene::friesLock3>("friesLock3"),
-    field<&PlayingScene::bananaJuiceButton>("bananaJuiceButton"),
-    field<&PlayingScene::orangeJuiceButton>("orangeJuiceButton"),
-    field<&PlayingScene::strawberryJuiceButton>("strawberryJuiceButton"),
-    field<&PlayingScene::bananaJuiceLight>("bananaJuiceLight"),
-    field<&PlayingScene::orangeJuiceLight>("orangeJuiceLight"),
-    field<&PlayingScene::strawberryJuiceLight>("strawberryJuiceLight"),
-    field<&PlayingScene::juiceMachineBack>("juiceMachineBack"),
-    field<&PlayingScene::juiceMachineFront>("juiceMachineFront"),
-    field<&PlayingScene::juicePartition1>("juicePartition1"),
-    field<&PlayingScene::juicePartition2>("juicePartition2"),
-    field<&PlayingScene::bananaJuiceGlass>("bananaJuiceGlass"),
-    field<&PlayingScene::orangeJuiceGlass>("orangeJuiceGlass"),
-    field<&PlayingScene::strawberryJuiceGlass>("strawberryJuiceGlass"),
-    field<&PlayingScene::bananaFruit>("bananaFruit"),
-    field<&PlayingScene::orangeFruit>("orangeFruit"),
-    field<&PlayingScene::strawberryFruit>("strawberryFruit"),
-    field<&PlayingScene::oven>("oven"),
-    field<&PlayingScene::customer1>("customer1"),
-    field<&PlayingScene::customer2>("customer2"),
-    field<&PlayingScene::customer3>("customer3"),
-    field<&PlayingScene::customer1OrderItems>("customer1OrderItems"),
-    field<&PlayingScene::customer2OrderItems>("customer2OrderItems"),
-    field<&PlayingScene::customer3OrderItems>("customer3OrderItems"),
-    field<&PlayingScene::orderPool>("orderPool"),
-    field<&PlayingScene::pizzas>("pizzas"),
-    field<&PlayingScene::draggedTopping>("draggedTopping"),
-    field<&PlayingScene::draggedCheese>("draggedCheese"),
-    field<&PlayingScene::draggedKetchupBrush>("draggedKetchupBrush"),
-    field<&PlayingScene::draggedFries>("draggedFries"),
-    field<&PlayingScene::draggedGlass>("draggedGlass"),
-    field<&PlayingScene::draggedPizza>("draggedPizza"),
-    field<&PlayingScene::bakeTime>("bakeTime"),
-    field<&PlayingScene::friesCookTime>("friesCookTime"),
-    field<&PlayingScene::isLevelOver>("isLevelOver"),
-};
-
-}  // namespace
-
 void PlayingScene::describe(engine::StateWriter& w) const {
-    for (const MemberField& member : kMembers)
-        member.write(w, member.name, *this);
+    // Every member the driver reports, under its own name and in the kitchen's own order.
+    OVL_DESCRIBE(w, background);
+    OVL_DESCRIBE(w, fish1);
+    OVL_DESCRIBE(w, fish2);
+    OVL_DESCRIBE(w, fish3);
+    OVL_DESCRIBE(w, changeShelf);
+    OVL_DESCRIBE(w, shelf);
+    OVL_DESCRIBE(w, dustbin);
+    OVL_DESCRIBE(w, ingredients);
+    OVL_DESCRIBE(w, amlaLock);
+    OVL_DESCRIBE(w, tomatoLock);
+    OVL_DESCRIBE(w, onionLock);
+    OVL_DESCRIBE(w, mushroomLock);
+    OVL_DESCRIBE(w, seaFoodLock);
+    OVL_DESCRIBE(w, candyLock);
+    OVL_DESCRIBE(w, roundPlate1);
+    OVL_DESCRIBE(w, roundPlate2);
+    OVL_DESCRIBE(w, heartPlate1);
+    OVL_DESCRIBE(w, heartPlate2);
+    OVL_DESCRIBE(w, roundBreadButton);
+    OVL_DESCRIBE(w, heartBreadButton);
+    OVL_DESCRIBE(w, topBar);
+    OVL_DESCRIBE(w, timeBar);
+    OVL_DESCRIBE(w, clock);
+    OVL_DESCRIBE(w, targetCustomerLabel);
+    OVL_DESCRIBE(w, servedCustomerLabel);
+    OVL_DESCRIBE(w, coinLabel);
+    OVL_DESCRIBE(w, servedCustomerCount);
+    OVL_DESCRIBE(w, coins);
+    OVL_DESCRIBE(w, timeProgress);
+    OVL_DESCRIBE(w, timeStep);
+    OVL_DESCRIBE(w, timeLimit);
+    OVL_DESCRIBE(w, timeLeft);
+    OVL_DESCRIBE(w, timeLeftAtLastServe);
+    OVL_DESCRIBE(w, friesPacks);
+    OVL_DESCRIBE(w, friesPack1);
+    OVL_DESCRIBE(w, friesPack2);
+    OVL_DESCRIBE(w, friesPack3);
+    OVL_DESCRIBE(w, grill);
+    OVL_DESCRIBE(w, friesLock2);
+    OVL_DESCRIBE(w, friesLock3);
+    OVL_DESCRIBE(w, bananaJuiceButton);
+    OVL_DESCRIBE(w, orangeJuiceButton);
+    OVL_DESCRIBE(w, strawberryJuiceButton);
+    OVL_DESCRIBE(w, bananaJuiceLight);
+    OVL_DESCRIBE(w, orangeJuiceLight);
+    OVL_DESCRIBE(w, strawberryJuiceLight);
+    OVL_DESCRIBE(w, juiceMachineBack);
+    OVL_DESCRIBE(w, juiceMachineFront);
+    OVL_DESCRIBE(w, juicePartition1);
+    OVL_DESCRIBE(w, juicePartition2);
+    OVL_DESCRIBE(w, bananaJuiceGlass);
+    OVL_DESCRIBE(w, orangeJuiceGlass);
+    OVL_DESCRIBE(w, strawberryJuiceGlass);
+    OVL_DESCRIBE(w, bananaFruit);
+    OVL_DESCRIBE(w, orangeFruit);
+    OVL_DESCRIBE(w, strawberryFruit);
+    OVL_DESCRIBE(w, oven);
+    OVL_DESCRIBE(w, customer1);
+    OVL_DESCRIBE(w, customer2);
+    OVL_DESCRIBE(w, customer3);
+    OVL_DESCRIBE(w, customer1OrderItems);
+    OVL_DESCRIBE(w, customer2OrderItems);
+    OVL_DESCRIBE(w, customer3OrderItems);
+    OVL_DESCRIBE(w, orderPool);
+    OVL_DESCRIBE(w, pizzas);
+    OVL_DESCRIBE(w, draggedTopping);
+    OVL_DESCRIBE(w, draggedCheese);
+    OVL_DESCRIBE(w, draggedKetchupBrush);
+    OVL_DESCRIBE(w, draggedFries);
+    OVL_DESCRIBE(w, draggedGlass);
+    OVL_DESCRIBE(w, draggedPizza);
+    OVL_DESCRIBE(w, bakeTime);
+    OVL_DESCRIBE(w, friesCookTime);
+    OVL_DESCRIBE(w, isLevelOver);
+    OVL_DESCRIBE(w, isClockOff);
+    OVL_DESCRIBE(w, isPastNormalTime);
+    OVL_DESCRIBE(w, levelLabel);
+    OVL_DESCRIBE(w, pauseButton);
     w.beginObject("visibleSize");
     w.number("width", visibleSize.width);
     w.number("height", visibleSize.height);
     w.endObject();
 
-    // What the customers still want, by order id (the tags of their bubble pictures).
-    for (size_t i = 0; i < places::kOrderItems.size(); ++i)
-        w.text("customer" + std::to_string(i + 1) + "Order", tagList(this->*places::kOrderItems[i]));
-
-    // The item classes' flags under their own names: the oven's directly (there is one),
-    // every other item's in an object named after its member, and one record per pizza in
-    // `pizzaStates`, in the order of `pizzas`.
-    w.flag("isPart1Free", oven && oven->getIsPart1Free());
-    w.flag("isPart2Free", oven && oven->getIsPart2Free());
-    constexpr std::array<const char*, 4> kPlateFlags = {"roundPlate1Flags", "roundPlate2Flags", "heartPlate1Flags",
-                                                        "heartPlate2Flags"};
-    for (size_t i = 0; i < places::kPlates.size(); ++i)
-        writePlateFlags(w, kPlateFlags[i], this->*places::kPlates[i]);
-    constexpr std::array<const char*, 3> kGlassFlags = {"bananaJuiceGlassFlags", "orangeJuiceGlassFlags",
-                                                        "strawberryJuiceGlassFlags"};
-    for (size_t i = 0; i < places::kGlasses.size(); ++i)
-        writeGlassFlags(w, kGlassFlags[i], this->*places::kGlasses[i]);
-    w.nodes("pizzaStates", {});
-    for (const auto& p : pizzas) {
-        w.beginObject("pizzaStates");
-        writePizzaFlags(w, *p);
-        w.endObject();
-    }
-    if (draggedPizza) {
-        w.beginObject("draggedPizzaFlags");
-        writePizzaFlags(w, *draggedPizza);
-        w.endObject();
-    }
-
-    // Fries places: a shown pack is a cooked batch waiting at its place.
-    w.beginObject("friesPlaces");
-    w.flag("grillBusy", grill && shown(grill->getChildByName(kitchen::names::kGrillSmoke)));
-    for (int k = 1; k <= 3; ++k)
-        w.flag("place" + std::to_string(k) + "Ready", shown(friesPackAt(k)));
-    for (int k = 2; k <= 3; ++k)
-        w.flag("place" + std::to_string(k) + "Locked", shown(friesLockAt(k)));
-    w.endObject();
+    // Each station's part: the customers' open orders, the item classes' flags under their
+    // own names (the oven's directly, there is one; every other item's in an object named
+    // after its member, one record per pizza in `pizzaStates`) and the fries places.
+    stations_->counter.describe(w);
+    stations_->oven.describe(w);
+    stations_->plates.describePlates(w);
+    stations_->juice.describe(w);
+    stations_->plates.describePizzas(w);
+    stations_->fries.describe(w);
 
     controls.describe(w);
+    timeBarStars.describe(w);
+    pause.describe(w);
 }
 
 }  // namespace game

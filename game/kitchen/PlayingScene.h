@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,29 +9,38 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/SceneFlow.h"
 #include "game/app/Screen.h"
+#include "game/common/PausePanel.h"
 #include "game/common/SharedControls.h"
 #include "game/kitchen/TapToMove.h"
 #include "game/kitchen/items/JuiceGlass.h"
 #include "game/kitchen/items/Oven.h"
 #include "game/kitchen/items/Pizza.h"
 #include "game/kitchen/items/Plate.h"
+#include "game/levels/TimeBarStars.h"
 
 namespace game {
+
+namespace stations {
+struct StationSet;
+}
 
 // The kitchen level. Sprite members are plain pointers into the layer's tree; the arrays
 // are owned by the scene. The level record is never copied: every reader asks
 // currentLevel(). Numbered members are also reached by place through the tables of
 // KitchenPlaces.h.
 //
-// Sources by concern: PlayingScene.cpp (setup, timer, end of level, inspection),
-// PlayingSceneStations.cpp, PlayingSceneCustomers.cpp, PlayingSceneServing.cpp,
-// PlayingSceneCooking.cpp and one file per touch phase.
+// The stations (game/kitchen/stations/: counter and customers, tray, plates, oven, fries
+// stand, juice machine, dustbin) do the work over these members; the methods below that
+// name a station's work forward to it. PlayingScene.cpp holds the setup, the timer, the end
+// of the level and the description; PlayingSceneStations.cpp the build order's room and the
+// forwarders; one file per touch phase walks the stations in the phase's step order.
 class PlayingScene : public Screen {
 public:
     using SpriteArray = std::vector<engine::Ref<engine::Sprite>>;
 
     static engine::Ref<engine::Scene> createScene();
     static engine::Ref<PlayingScene> create();
+    PlayingScene();
     ~PlayingScene() override;
     const char* typeName() const override { return "PlayingScene"; }
 
@@ -41,6 +50,15 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
     void describe(engine::StateWriter& writer) const override;
+    void onEnter() override;
+
+    // --- pause (PlayingScenePause.cpp): the top bar's button, P and Space, and going to
+    // the background open the pause panel over the frozen kitchen.
+    void onEnterBackground() override;
+    bool isPlayPaused() const override { return pause.isPaused(); }
+    bool showsOwnPause() const override { return pause.isPaused(); }
+    void pauseLevel();
+    bool isOnPauseButton(engine::Vec2 point) const;
 
     // --- top bar, timer and end of level
     void addTopBar();
@@ -176,39 +194,29 @@ public:
     // Seconds left on the level timer when the last required customer was served (rates the win).
     float timeLeftAtLastServe = 0;
 
+    // Playing without the clock: the level has no time limit; its normal time still rates
+    // it. Past that time (the tick that would have ended the level has come) a win earns
+    // no star; `wasPastNormalTimeAtLastServe` says so of the last required serve.
+    bool isClockOff = false;
+    static constexpr uint8_t kClockOffOpacity = 110;  // the clock icon's, without the clock
+    bool isPastNormalTime = false;
+    bool wasPastNormalTimeAtLastServe = false;
+
+    // The top bar's level number and pause button, the star marks on the time bar and the
+    // pause panel (beside the layer in the scene, so that it runs while the kitchen is frozen).
+    engine::Label* levelLabel = nullptr;
+    engine::Sprite* pauseButton = nullptr;
+    TimeBarStars timeBarStars;
+    PausePanel pause;
+
+    // The level has started to leave for its result (once, for good).
+    bool hasLeftLevel() const { return hasLeftLevel_; }
+
+    // The kitchen's own stations, for each other's use.
+    stations::StationSet& stations() { return *stations_; }
+
 private:
-    // Counter place k (1..3): its customer member and creator.
-    engine::Sprite*& customerSlot(int place);
-    void createCustomerAt(int place);
-    // A customer who has arrived and is waiting (walking-in and served ones are not).
-    engine::Sprite* waitingCustomer(int place) const;
-    engine::Node* bubbleOf(int place) const;
-
-    Plate* plateOf(const Pizza* pizza) const;
-
-    // Lifting and putting back (shared by the three touch phases).
-    void lift(engine::Node* item, engine::Vec2 point);
-    void makePizzaBase(bool heart, bool backPlate);
-    void sendGlassHome(JuiceGlass* glass);
-    void emptyGlass(JuiceGlass* glass);
-    void sendFriesHome(engine::Sprite* pack);
-    void putPizzaBack(Pizza* pizza);
-    void returnPizzaToOven(Pizza* pizza);
-    void freeOvenPlace(Pizza* pizza);
-    void discardPizza(Pizza* pizza);
-    void dropHeldSprite(engine::Sprite*& slot);
-
-    // Move-phase answers.
-    void markCustomer(engine::Vec2 point);
-    bool isOverDustbin(const engine::Node* item) const;
-    void throwAway();
-    // Indexes kitchen::kLayers.
-    enum class LayerKind { Topping, Cheese, Ketchup };
-    void markBases(engine::Vec2 heldPosition, LayerKind kind);
-    // End-phase answers.
-    bool serveToMarkedCustomer(engine::Node* item, const std::function<void()>& putAway);
-    void applyLayerToMarkedBases(const engine::Sprite* held, LayerKind kind);
-    void resetBubbles();
+    std::unique_ptr<stations::StationSet> stations_;
 
     // Playing by taps (PlayingSceneTapToMove.cpp): the adapter sits between the touch
     // listener and the three phases, which it drives unchanged.
@@ -217,6 +225,10 @@ private:
     void markTakersOfHeld();
     void clearTakerMarks();
     TapToMove tapToMove_;
+
+    // P and Space pause and resume (PlayingScenePause.cpp).
+    void addPauseKeys();
+    void setClock(bool on);
 
     // Leaves for the loading screen (which then opens `next`), once.
     void endLevel(AfterLoading next);

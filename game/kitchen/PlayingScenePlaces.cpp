@@ -15,10 +15,6 @@ engine::Sprite* PlayingScene::customerAt(int place) const {
     return this->*places::kCustomers[index(place)];
 }
 
-engine::Sprite*& PlayingScene::customerSlot(int place) {
-    return this->*places::kCustomers[index(place)];
-}
-
 PlayingScene::SpriteArray& PlayingScene::orderItemsAt(int place) {
     return this->*places::kOrderItems[index(place)];
 }
@@ -46,14 +42,6 @@ engine::Sprite* PlayingScene::friesPackAt(int k) const {
 engine::Sprite* PlayingScene::friesLockAt(int k) const {
     const auto lock = places::kFriesLocks[index(k)];
     return lock ? this->*lock : nullptr;
-}
-
-Plate* PlayingScene::plateOf(const Pizza* pizza) const {
-    const bool round = pizza->getIsRoundType();
-    const bool heart = !round && pizza->getIsHeartType();
-    if (!round && !heart) return nullptr;
-    if (!pizza->isOnFrontPlate && !pizza->isOnBackPlate) return nullptr;
-    return this->*places::kPlates[places::plateIndex(heart, !pizza->isOnFrontPlate)];
 }
 
 }  // namespace game

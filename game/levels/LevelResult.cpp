@@ -1,5 +1,6 @@
 #include "game/levels/LevelResult.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/runtime/Engine.h"
@@ -25,15 +26,18 @@ const LevelResult* lastLevelResultFor(int levelNum) {
 }
 
 const LevelResult& rateWonLevel(int levelNum, int servedCustomers, int numOfCustomer, int coins,
-                                float timeLeftAtLastServe, float levelTime) {
+                                float timeLeftAtLastServe, float levelTime, Clock clock) {
     LevelResult r;
     r.levelNum = levelNum;
     r.won = true;
     r.servedCustomers = servedCustomers;
     r.numOfCustomer = numOfCustomer;
     r.coins = coins;
-    r.shareOfTimeLeft = levelTime > 0 ? timeLeftAtLastServe / levelTime : 0;
-    r.stars = starsForTimeLeft(timeLeftAtLastServe, levelTime);
+    r.withoutClock = clock != Clock::Normal;
+    r.pastNormalTime = clock == Clock::OffPastTime;
+    r.shareOfTimeLeft = levelTime > 0 && !r.pastNormalTime ? std::max(0.0f, timeLeftAtLastServe / levelTime) : 0;
+    // Past the normal time the level is completed, but a star would claim a pace it did not have.
+    r.stars = r.pastNormalTime ? 0 : starsForTimeLeft(timeLeftAtLastServe, levelTime);
     r.previousBest = raiseStoredStars(engine::Engine::get().store(), levelNum, r.stars);
     return *(last() = r);
 }

@@ -9,10 +9,13 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/Sounds.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/GameOver.h"
 #include "game/levels/LevelCompleted.h"
+#include "game/levels/RelaxedTime.h"
+#include "game/levels/StarGoal.h"
 #include "game/levels/StarRow.h"
 
 namespace game {
@@ -55,6 +58,11 @@ constexpr const char* kPlaqueFont = "fonts/Quicksand-Bold.ttf";
 constexpr float kPlaqueFontSize = 24;
 constexpr engine::Color4B kPlaqueText{74, 42, 24, 255};  // the art's warm outline brown
 constexpr float kPlaqueIconWidth = 46;
+// Under the buttons (whose bottoms are at about y 175), the offer to play without the clock
+// below it.
+constexpr engine::Vec2 kNextStarPlace(480, 140);
+constexpr float kNextStarFontSize = 20;
+constexpr engine::Vec2 kPlayWithoutClockPlace(480, 70);
 
 engine::Label* addPlaqueText(engine::Sprite* plaque, const std::string& text) {
     engine::Ref<engine::Label> label = engine::Label::createWithTTF(text, kPlaqueFont, kPlaqueFontSize);
@@ -104,7 +112,11 @@ bool ResultScreen::initWithTitle(const char* titlePicture, Ending ending) {
 
     controls.build(this, {{904.8571f, 529.4336f}, 0, SharedControls::ThirdIcon::DeveloperPage, std::nullopt});
 
-    if (const LevelResult* result = lastLevelResultFor(currentLevel().getLevelNum())) addSummary(*result, ending);
+    if (const LevelResult* result = lastLevelResultFor(currentLevel().getLevelNum())) {
+        addSummary(*result, ending);
+        addNextStarGoal(*result);
+        if (ending == Ending::Lost && !relaxed_time::isOn()) addPlayWithoutClock();
+    }
     return true;
 }
 
@@ -117,6 +129,27 @@ void ResultScreen::addSummary(const LevelResult& result, Ending ending) {
     coinsPlaque = addSprite(this, "LastScene/coins.png", kCoinsPlaceWon, 1);
     coinsLabel = addPlaqueText(coinsPlaque, std::to_string(result.coins));
     addStars(result);
+}
+
+void ResultScreen::addNextStarGoal(const LevelResult& result) {
+    const std::string goal = nextStarGoal(result);
+    if (goal.empty()) return;
+    nextStarPlaque = addSprite(this, "ui/result/goalPlaque.png", kNextStarPlace, 1);
+    engine::Ref<engine::Label> label = engine::Label::createWithTTF(goal, kPlaqueFont, kNextStarFontSize);
+    if (!label) label = engine::makeRef<engine::Label>();
+    label->setTextColor(kPlaqueText);
+    const engine::Size size = nextStarPlaque->getContentSize();
+    label->setPosition(size.width / 2, size.height / 2);
+    nextStarPlaque->addChild(label);
+    nextStarLabel = label;
+}
+
+void ResultScreen::addPlayWithoutClock() {
+    auto item = engine::MenuItem::create("ui/result/noClock.png", "ui/result/noClock1.png",
+                                         [this](engine::MenuItem* s) { btnCallBack(s); });
+    item->setPosition(kPlayWithoutClockPlace);
+    playWithoutClockButton = item;
+    buttonMenu->addItem(item);
 }
 
 void ResultScreen::addStars(const LevelResult& result) {
@@ -178,6 +211,9 @@ void ResultScreen::btnCallBack(engine::MenuItem* sender) {
         next = ScreenId::Selection;
     } else if (sender == homeButton) {
         next = ScreenId::MainMenu;
+    } else if (sender && sender == playWithoutClockButton) {
+        relaxed_time::setOn(true);
+        next = ScreenId::Kitchen;
     } else {
         return;
     }
@@ -187,22 +223,25 @@ void ResultScreen::btnCallBack(engine::MenuItem* sender) {
 
 void ResultScreen::describe(engine::StateWriter& w) const {
     controls.describe(w);
-    w.node("backgroundSprite", backgroundSprite);
-    w.node("titleSprite", titleSprite);
-    w.node("replayButton", replayButton);
-    w.node("nextButton", nextButton);
-    w.node("homeButton", homeButton);
-    w.node("buttonMenu", buttonMenu);
-    w.node("servedPlaque", servedPlaque);
-    w.node("servedLabel", servedLabel);
-    w.node("coinsPlaque", coinsPlaque);
-    w.node("coinsLabel", coinsLabel);
-    w.nodes("starSockets", {starSockets.begin(), starSockets.end()});
-    w.nodes("starSprites", {starSprites.begin(), starSprites.end()});
-    w.node("newBestBadge", newBestBadge);
-    w.node("bestTag", bestTag);
-    w.number("starsEarned", starsEarned);
-    w.number("starsShown", starsShown);
+    OVL_DESCRIBE(w, backgroundSprite);
+    OVL_DESCRIBE(w, titleSprite);
+    OVL_DESCRIBE(w, replayButton);
+    OVL_DESCRIBE(w, nextButton);
+    OVL_DESCRIBE(w, homeButton);
+    OVL_DESCRIBE(w, buttonMenu);
+    OVL_DESCRIBE(w, servedPlaque);
+    OVL_DESCRIBE(w, servedLabel);
+    OVL_DESCRIBE(w, coinsPlaque);
+    OVL_DESCRIBE(w, coinsLabel);
+    OVL_DESCRIBE(w, starSockets);
+    OVL_DESCRIBE(w, starSprites);
+    OVL_DESCRIBE(w, newBestBadge);
+    OVL_DESCRIBE(w, bestTag);
+    OVL_DESCRIBE(w, starsEarned);
+    OVL_DESCRIBE(w, starsShown);
+    OVL_DESCRIBE(w, nextStarPlaque);
+    OVL_DESCRIBE(w, nextStarLabel);
+    OVL_DESCRIBE(w, playWithoutClockButton);
 }
 
 }  // namespace game

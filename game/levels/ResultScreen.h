@@ -45,6 +45,11 @@ public:
     engine::Sprite* bestTag = nullptr;
     int starsEarned = 0;
     int starsShown = 0;
+    // What the next star needs, on a plaque under the buttons (none with every star).
+    engine::Sprite* nextStarPlaque = nullptr;
+    engine::Label* nextStarLabel = nullptr;
+    // Game over only, after a loss with the clock on: replays the level without it.
+    engine::MenuItem* playWithoutClockButton = nullptr;
 
 protected:
     enum class Ending { Lost, Won };
@@ -52,6 +57,8 @@ protected:
 
 private:
     void addSummary(const LevelResult& result, Ending ending);
+    void addNextStarGoal(const LevelResult& result);
+    void addPlayWithoutClock();
     void addStars(const LevelResult& result);
     void showNextStar();
 };

@@ -11,6 +11,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/NumberedPath.h"
 #include "game/common/Sounds.h"
 #include "game/levels/LevelTable.h"
@@ -138,13 +139,17 @@ void SelectionScene::addStarDisplay() {
     engine::KeyValueStore& store = engine::Engine::get().store();
     // Each level's key is read once: the rows and the total always agree.
     totalStars = 0;
+    // Progress only rises by winning the highest open level, so every level below it has
+    // been won: one won without a star (without the clock, past its time) says so.
+    const int progress = storedProgress();
     for (int level = 1; level <= kLevelCount; ++level) {
         const int stars = storedStars(store, level);
         totalStars += stars;
         engine::Sprite* button = levelButtons[static_cast<size_t>(level - 1)];
         const engine::Size size = button->getContentSize();
+        const char* row = stars == 0 && level < progress ? kWonWithoutStarPicture : kStarRowPictures[stars];
         levelStars[static_cast<size_t>(level - 1)] =
-            addSprite(button, kStarRowPictures[stars], {size.width / 2, size.height / 2 + kStarRowBelow});
+            addSprite(button, row, {size.width / 2, size.height / 2 + kStarRowBelow});
     }
     starTotalBadge = addSprite(this, "selection/starTotal.png", kStarTotalPlace, 1);
     engine::Ref<engine::Label> label = engine::Label::createWithTTF(
@@ -230,23 +235,23 @@ bool SelectionScene::onTouchBegan(engine::Touch* touch) {
 }
 
 void SelectionScene::describe(engine::StateWriter& w) const {
-    w.node("sparkleParticles", sparkleParticles);
+    OVL_DESCRIBE(w, sparkleParticles);
     controls.describe(w);
-    w.number("secondsPerCustomer", secondsPerCustomer);
-    w.node("characterSprite", characterSprite);
-    w.node("closedEyesSprite", closedEyesSprite);
-    w.nodes("levelWindows", {levelWindows.begin(), levelWindows.end()});
-    w.nodes("levelButtons", {levelButtons.begin(), levelButtons.end()});
-    w.number("currentWindow", currentWindow);
-    w.node("headingSprite", headingSprite);
-    w.node("nextArrow", nextArrow);
-    w.node("previousArrow", previousArrow);
-    w.node("arrowMenu", arrowMenu);
+    OVL_DESCRIBE(w, secondsPerCustomer);
+    OVL_DESCRIBE(w, characterSprite);
+    OVL_DESCRIBE(w, closedEyesSprite);
+    OVL_DESCRIBE(w, levelWindows);
+    OVL_DESCRIBE(w, levelButtons);
+    OVL_DESCRIBE(w, currentWindow);
+    OVL_DESCRIBE(w, headingSprite);
+    OVL_DESCRIBE(w, nextArrow);
+    OVL_DESCRIBE(w, previousArrow);
+    OVL_DESCRIBE(w, arrowMenu);
     w.flag("leavingHome", leavingHome_);
-    w.nodes("levelStars", {levelStars.begin(), levelStars.end()});
-    w.node("starTotalBadge", starTotalBadge);
-    w.node("starTotalLabel", starTotalLabel);
-    w.number("totalStars", totalStars);
+    OVL_DESCRIBE(w, levelStars);
+    OVL_DESCRIBE(w, starTotalBadge);
+    OVL_DESCRIBE(w, starTotalLabel);
+    OVL_DESCRIBE(w, totalStars);
 }
 
 }  // namespace game

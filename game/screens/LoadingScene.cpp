@@ -7,6 +7,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/NumberedPath.h"
 #include "game/host/Host.h"
 #include "game/host/RewardedVideoGlue.h"
@@ -133,15 +134,15 @@ void LoadingScene::onTouchCancelled(engine::Touch*) {
 }
 
 void LoadingScene::describe(engine::StateWriter& w) const {
-    w.node("loadingBackground", loadingBackground);
-    w.node("loadingText", loadingText);
-    w.node("barBackground", barBackground);
-    w.node("loadingBar", loadingBar);
-    w.flag("isInterstitialClosed", isInterstitialClosed);
-    w.number("progress", progress);
-    w.number("tickInterval", tickInterval);
-    w.number("loadDuration", loadDuration);
-    w.number("ticks", ticks);
+    OVL_DESCRIBE(w, loadingBackground);
+    OVL_DESCRIBE(w, loadingText);
+    OVL_DESCRIBE(w, barBackground);
+    OVL_DESCRIBE(w, loadingBar);
+    OVL_DESCRIBE(w, isInterstitialClosed);
+    OVL_DESCRIBE(w, progress);
+    OVL_DESCRIBE(w, tickInterval);
+    OVL_DESCRIBE(w, loadDuration);
+    OVL_DESCRIBE(w, ticks);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/Sounds.h"
 #include "game/host/StoreLinks.h"
 
@@ -98,20 +99,20 @@ bool MainScene::onTouchBegan(engine::Touch* touch) {
 
 void MainScene::describe(engine::StateWriter& w) const {
     controls.describe(w);
-    w.node("background", background);
-    w.node("sky", sky);
-    w.node("character", character);
-    w.node("closedEyes", closedEyes);
-    w.node("eyeball", eyeball);
-    w.node("lens", lens);
-    w.node("playRing", playRing);
-    w.node("cloud1", cloud1);
-    w.node("cloud2", cloud2);
-    w.node("cloud3", cloud3);
-    w.node("playButton", playButton);
-    w.node("moreGamesButton", moreGamesButton);
-    w.node("rateUsButton", rateUsButton);
-    w.node("menu", menu);
+    OVL_DESCRIBE(w, background);
+    OVL_DESCRIBE(w, sky);
+    OVL_DESCRIBE(w, character);
+    OVL_DESCRIBE(w, closedEyes);
+    OVL_DESCRIBE(w, eyeball);
+    OVL_DESCRIBE(w, lens);
+    OVL_DESCRIBE(w, playRing);
+    OVL_DESCRIBE(w, cloud1);
+    OVL_DESCRIBE(w, cloud2);
+    OVL_DESCRIBE(w, cloud3);
+    OVL_DESCRIBE(w, playButton);
+    OVL_DESCRIBE(w, moreGamesButton);
+    OVL_DESCRIBE(w, rateUsButton);
+    OVL_DESCRIBE(w, menu);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/NumberedPath.h"
 #include "game/host/Host.h"
 
@@ -60,6 +61,11 @@ void showPage(engine::Sprite* page, float fade, float hold, std::function<void()
 }  // namespace
 
 void TutorialScene::showT1(float) {
+    if (!backdrop) {
+        backdrop = addSprite(this, "tutorials/backdrop.png", {visibleSize.width / 2, visibleSize.height / 2}, -1);
+        backdrop->setOpacity(0);
+        backdrop->runAction(engine::fadeIn(pageFadeTime));
+    }
     addPage(2);
     showPage(addPage(1), pageFadeTime, pageHoldTime, [this] { showT2(); });
 }
@@ -89,6 +95,7 @@ void TutorialScene::goToMainScene() {
     unschedule(kFirstPageKey);
     for (engine::Sprite* page : pages)
         if (page) page->stopAllActions();
+    if (backdrop) backdrop->stopAllActions();
     goTo(ScreenId::MainMenu, fadeThroughBlack(1.0));
 }
 
@@ -98,10 +105,11 @@ bool TutorialScene::onTouchBegan(engine::Touch* touch) {
 }
 
 void TutorialScene::describe(engine::StateWriter& w) const {
-    w.nodes("pages", {pages.begin(), pages.end()});
-    w.node("skipButton", skipButton);
-    w.number("pageHoldTime", pageHoldTime);
-    w.number("pageFadeTime", pageFadeTime);
+    OVL_DESCRIBE(w, pages);
+    OVL_DESCRIBE(w, backdrop);
+    OVL_DESCRIBE(w, skipButton);
+    OVL_DESCRIBE(w, pageHoldTime);
+    OVL_DESCRIBE(w, pageFadeTime);
 }
 
 }  // namespace game

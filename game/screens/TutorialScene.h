@@ -32,6 +32,9 @@ public:
     // screen is built), six seconds ahead of its turn: decoding all six full-screen pages
     // up front doubled the time to the first frame. Pages not yet made are null.
     std::array<engine::Sprite*, 6> pages{};
+    // The kitchen wall and the pages' empty frame, under the pages, so the screen never goes
+    // black between two of them. Made and faded in with the first page.
+    engine::Sprite* backdrop = nullptr;
     engine::Sprite* skipButton = nullptr;
     float pageHoldTime = 0;
     float pageFadeTime = 0;

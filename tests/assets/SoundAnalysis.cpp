@@ -25,7 +25,7 @@ bool openMixer(std::string& error) {
             return false;
         }
         Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Mix_OpenAudio(kMixRate, AUDIO_F32SYS, 2, 1024) != 0) {
             failure = Mix_GetError();
             return false;
         }
@@ -128,14 +128,14 @@ Decoded decodeThroughMixer(const std::string& file) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    if (rate != kMixRate || format != AUDIO_S16SYS || channels != 2) {
-        d.error = "the mixer did not open at 44.1 kHz 16-bit stereo";
+    if (rate != kMixRate || format != AUDIO_F32SYS || channels != 2) {
+        d.error = "the mixer did not open at 44.1 kHz float stereo";
     } else {
-        const auto* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
-        const size_t frames = chunk->alen / 4;
+        const auto* pcm = reinterpret_cast<const float*>(chunk->abuf);
+        const size_t frames = chunk->alen / (2 * sizeof(float));
         d.left.resize(frames);
         for (size_t i = 0; i < frames; ++i) {
-            const double v = pcm[2 * i] / 32768.0;
+            const double v = pcm[2 * i];
             d.left[i] = v;
             d.positivePeak = std::max(d.positivePeak, v);
             d.negativePeak = std::max(d.negativePeak, -v);
@@ -188,6 +188,43 @@ double energyShareAbove(const std::vector<double>& x, double hz) {
         if (static_cast<double>(k) * kMixRate / kFrame >= hz) above += power[k];
     }
     return total > 0 ? above / total : 0.0;
+}
+
+namespace {
+
+std::vector<double> octaveBand(const std::vector<double>& x, double centreHz) {
+    const double w = 2 * kPi * centreHz / kMixRate, alpha = std::sin(w) / (2 * std::sqrt(2.0));
+    const double a0 = 1 + alpha;
+    Biquad band{alpha / a0, 0, -alpha / a0, -2 * std::cos(w) / a0, (1 - alpha) / a0};
+    std::vector<double> y(x.size());
+    for (size_t i = 0; i < x.size(); ++i)
+        y[i] = band(x[i]);
+    return y;
+}
+
+}  // namespace
+
+double maxBandLevelDb(const std::vector<double>& x, double centreHz) {
+    const std::vector<double> y = octaveBand(x, centreHz);
+    const size_t window = kMixRate * 4 / 10;
+    std::vector<double> prefix(y.size() + 1, 0.0);
+    for (size_t i = 0; i < y.size(); ++i)
+        prefix[i + 1] = prefix[i] + y[i] * y[i];
+    double loudest = 0;
+    for (size_t at = 0; at < y.size(); at += kMixRate / 100)
+        loudest = std::max(loudest, prefix[std::min(y.size(), at + window)] - prefix[at]);
+    return loudest > 0 ? 10 * std::log10(loudest / static_cast<double>(window)) : -HUGE_VAL;
+}
+
+double strongestOctaveBand(const std::vector<double>& x) {
+    double best = 125, bestEnergy = -1;
+    for (double hz = 125; hz <= 8000; hz *= 2) {
+        double energy = 0;
+        for (double v : octaveBand(x, hz))
+            energy += v * v;
+        if (energy > bestEnergy) best = hz, bestEnergy = energy;
+    }
+    return best;
 }
 
 double voicingOnsetSeconds(const std::vector<double>& x) {

@@ -9,7 +9,7 @@
 
 namespace ovl::assets {
 
-constexpr int kMixRate = 44100;  // the rate the game opens the device at
+constexpr int kMixRate = 44100;  // the rate the game opens the device at (float stereo)
 
 struct Decoded {
     std::string error;         // empty on success
@@ -34,6 +34,12 @@ double integratedLoudness(const std::vector<double>& x);
 
 // Share of the signal's energy at and above `hz` (averaged Hann-windowed spectra).
 double energyShareAbove(const std::vector<double>& x, double hz);
+
+// The loudest 400 ms of the signal in the octave band around `centreHz` (an RBJ band-pass,
+// 0 dB at the centre), as mean square in dB; and the octave band (centres 125 Hz to 8 kHz)
+// in which a signal has most of its energy.
+double maxBandLevelDb(const std::vector<double>& x, double centreHz);
+double strongestOctaveBand(const std::vector<double>& x);
 
 // Seconds from the start to the first 10 ms frame whose energy below 1 kHz reaches a tenth
 // (-10 dB) of the loudest frame's: where a voice becomes voiced, past a leading fricative.

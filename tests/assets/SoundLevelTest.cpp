@@ -101,7 +101,7 @@ TEST_P(GeneratedWav, IsCleanAtItsEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedWav,
                          ::testing::Values(SoundCase{"sound/right item served.wav", false, 0.3, 2.0},
-                                           SoundCase{"sound/mainmusic.wav", true, 30.0, 60.0}),
+                                           SoundCase{"sound/mainmusic.wav", true, 75.0, 120.0}),
                          [](const ::testing::TestParamInfo<SoundCase>& p) {
                              return p.param.loop ? std::string("music") : std::string("ding");
                          });

@@ -1,8 +1,10 @@
 // Every generated sound as the game plays it: decoded by SDL_mixer at the game's device
-// settings and mixed at unity volumes. The mixer adds its channels without a limiter, so the
-// levels are what keeps the mix clean: loudness per category, peaks under a ceiling, no
-// overlap the game can make reaching full scale over the music, confirmations bright enough
-// for small speakers, and voices that speak at once.
+// settings and mixed at unity volumes through the game's own output limiter: loudness per
+// category (the music at a casual game's level, the effects above it), peaks under a
+// ceiling, no overlap the game can make leaving the limiter above its ceiling or needing more
+// than a few dB from it, the kitchen's signals above the music in their own band, the
+// fanfare out of the stars' way, confirmations bright enough for small speakers, and voices
+// that speak at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "SoundAnalysis.h"
+#include "engine/backend/sdl/MixLimiter.h"
 
 namespace {
 
@@ -24,7 +28,6 @@ namespace fs = std::filesystem;
 using namespace ovl::assets;
 
 const fs::path kRoot = OVL_ASSET_DIR;
-constexpr double kFullScale = 32767.0 / 32768.0;
 
 enum class Category { Ui, Kitchen, Voice, Jingle, Music };
 
@@ -33,19 +36,19 @@ struct Target {
     double ceilingDb;  // decoded sample peak
 };
 
-// Effects sit a few LU over the music, voices and rewards highest, the often repeated
-// interface feedback lowest. The ceilings leave room for any two effects over the music.
+// The music around -19 LUFS, where casual games play it on their own screens; effects a few
+// LU over it, voices and rewards highest, the often repeated interface feedback lowest.
 Target targetOf(Category c) {
     switch (c) {
         case Category::Ui:
-            return {-26, -10};
+            return {-20, -4};
         case Category::Kitchen:
-            return {-22, -10};
+            return {-16, -4};
         case Category::Voice:
         case Category::Jingle:
-            return {-21, -10};
+            return {-15, -4};
         case Category::Music:
-            return {-25, -11};
+            return {-19, -5};
     }
     return {0, 0};
 }
@@ -61,15 +64,15 @@ const Sound kSounds[] = {
     {"sound/multimedia_beep.mp3", Category::Ui},
     {"sound/shelf btn.mp3", Category::Ui},
     {"sound/salad btn.mp3", Category::Ui},
-    {"sound/star/1.mp3", Category::Ui},
-    {"sound/star/2.mp3", Category::Ui},
-    {"sound/star/3.mp3", Category::Ui},
+    {"sound/star/1.mp3", Category::Jingle},
+    {"sound/star/2.mp3", Category::Jingle},
+    {"sound/star/3.mp3", Category::Jingle},
     {"sound/bottles_clinking_together.mp3", Category::Kitchen},
     {"sound/pour_water_into_glass.mp3", Category::Kitchen},
     {"sound/cooking food pick.mp3", Category::Kitchen},
     {"sound/metal_bin_lid_close.mp3", Category::Kitchen},
     {"sound/item catch.mp3", Category::Kitchen},
-    {"sound/right item served.wav", Category::Kitchen},
+    {"sound/right item served.wav", Category::Jingle},
     {"sound/burning item.mp3", Category::Kitchen},
     {"sound/child/1.mp3", Category::Voice},
     {"sound/child/2.mp3", Category::Voice},
@@ -138,47 +141,115 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundLevel, ::testing::ValuesIn(kSounds),
 struct Polarity {
     double up = 0, down = 0;
 };
-Polarity polarityOf(const Decoded& d) {
-    return {d.positivePeak, d.negativePeak};
+Polarity polarityOf(const std::vector<double>& x) {
+    Polarity p;
+    for (double v : x)
+        p.up = std::max(p.up, v), p.down = std::max(p.down, -v);
+    return p;
 }
 
-// The loudest the music gets in either direction: a one-shot effect can start anywhere in
-// a loop, so its peak can meet the music's.
-Polarity loudestMusic() {
-    Polarity p;
+// The game's limiter: -1 dBFS, as the mixer installs it.
+constexpr float kLimiterCeiling = 0.891f;
+// The most it may take at the worst moment the game can make: beyond that it would be heard
+// pumping, not just catching a peak.
+constexpr double kDeepestReductionDb = 6.0;
+
+struct Limited {
+    double peak;         // of the limiter's output
+    double reductionDb;  // the deepest gain reduction it applied
+};
+Limited throughLimiter(const std::vector<double>& mono) {
+    std::vector<float> frames(2 * (mono.size() + 256), 0.0f);
+    for (size_t i = 0; i < mono.size(); ++i)
+        frames[2 * i] = frames[2 * i + 1] = static_cast<float>(mono[i]);
+    engine::MixLimiter limiter(kMixRate, kLimiterCeiling);
+    limiter.process(frames.data(), frames.size() / 2);
+    double peak = 0;
+    for (float v : frames)
+        peak = std::max(peak, static_cast<double>(std::fabs(v)));
+    return {peak, -toDb(limiter.deepestGain())};
+}
+
+size_t indexOfPeak(const std::vector<double>& x, double sign) {
+    size_t best = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (sign * x[i] > sign * x[best]) best = i;
+    return best;
+}
+
+// `sounds` with their peaks of one sign on one sample, over the loudest music's peak of that
+// sign: the worst moment their meeting can make.
+std::vector<double> alignedAtPeaks(const std::vector<const Decoded*>& sounds, const Decoded& music, double sign) {
+    const size_t half = kMixRate;  // a second either side is enough to see the limiter settle
+    std::vector<double> mix(2 * half, 0.0);
+    std::vector<const Decoded*> all = sounds;
+    all.push_back(&music);
+    for (const Decoded* d : all) {
+        const size_t at = indexOfPeak(d->left, sign);
+        for (size_t i = 0; i < mix.size(); ++i) {
+            const long j = static_cast<long>(at) - static_cast<long>(half) + static_cast<long>(i);
+            if (d == &music) {
+                const long n = static_cast<long>(d->left.size());
+                mix[i] += d->left[static_cast<size_t>(((j % n) + n) % n)];  // the loop goes round
+            } else if (j >= 0 && j < static_cast<long>(d->left.size())) {
+                mix[i] += d->left[static_cast<size_t>(j)];
+            }
+        }
+    }
+    return mix;
+}
+
+const Decoded& loudestMusic() {
+    const Decoded* loudest = nullptr;
     for (const auto& s : kSounds) {
         if (s.category != Category::Music) continue;
         const Decoded& d = decoded(s.path);
         EXPECT_EQ(d.error, "") << s.path;
-        p.up = std::max(p.up, d.positivePeak);
-        p.down = std::max(p.down, d.negativePeak);
+        if (!loudest || d.peak() > loudest->peak()) loudest = &d;
     }
-    return p;
+    return *loudest;
+}
+
+void expectLimitedCleanly(const std::vector<double>& mix, const std::string& what) {
+    const Limited out = throughLimiter(mix);
+    std::cout << what << ": "
+              << toDb(polarityOf(mix).up > polarityOf(mix).down ? polarityOf(mix).up : polarityOf(mix).down)
+              << " dBFS into the limiter, " << out.reductionDb << " dB taken\n";
+    EXPECT_LE(out.peak, kLimiterCeiling) << what;
+    EXPECT_LE(out.reductionDb, kDeepestReductionDb) << what << " needs " << out.reductionDb << " dB from the limiter";
 }
 
 // The kitchen's timers (oven, grill, juice), the player's touches and the customers run
 // independently, so any two effects can meet at any offset, the same effect twice included:
-// at the worst one their peaks of the same sign add, and the music's adds to that.
-TEST(SoundOverlap, AnyTwoEffectsOverTheMusicStayBelowFullScale) {
-    const Polarity music = loudestMusic();
+// at the worst one their peaks of the same sign meet the music's. At the levels above that
+// passes full scale; the limiter catches it without pumping.
+TEST(SoundOverlap, AnyTwoEffectsOverTheMusicPassTheLimiterCleanly) {
+    const Decoded& music = loudestMusic();
+    const Polarity m = polarityOf(music.left);
     double worst = 0;
-    std::string worstPair;
+    const Sound* worstA = nullptr;
+    const Sound* worstB = nullptr;
+    double worstSign = 1;
     for (const auto& a : kSounds) {
         if (a.category == Category::Music) continue;
         for (const auto& b : kSounds) {
             if (b.category == Category::Music || std::string(b.path) < a.path) continue;
-            const Polarity pa = polarityOf(decoded(a.path)), pb = polarityOf(decoded(b.path));
-            const double sum = std::max(pa.up + pb.up + music.up, pa.down + pb.down + music.down);
-            if (sum > worst) worst = sum, worstPair = std::string(a.path) + " + " + b.path;
+            const Polarity pa = polarityOf(decoded(a.path).left), pb = polarityOf(decoded(b.path).left);
+            const double up = pa.up + pb.up + m.up, down = pa.down + pb.down + m.down;
+            if (std::max(up, down) > worst)
+                worst = std::max(up, down), worstA = &a, worstB = &b, worstSign = up >= down ? 1 : -1;
         }
     }
-    EXPECT_LT(worst, kFullScale) << worstPair << " over the music reach " << toDb(worst) << " dBFS";
+    ASSERT_NE(worstA, nullptr);
+    const std::string pair = std::string(worstA->path) + " + " + worstB->path;
+    std::cout << "worst pair over the music: " << pair << " at " << toDb(worst) << " dBFS before the limiter\n";
+    expectLimitedCleanly(alignedAtPeaks({&decoded(worstA->path), &decoded(worstB->path)}, music, worstSign), pair);
 }
 
 // The last item of the last order: a voice and the served bell at once, the level fanfare
 // half a second later, all while the earlier sounds still ring.
-TEST(SoundOverlap, TheLastOrderOverTheMusicStaysBelowFullScale) {
-    const Polarity music = loudestMusic();
+TEST(SoundOverlap, TheLastOrderOverTheMusicPassesTheLimiterCleanly) {
+    const Decoded& music = loudestMusic();
     const Decoded& bell = decoded("sound/small_decorative_bell_ring_version_4.mp3");
     const Decoded& fanfare = decoded("Ballon Popup Sounds/level completion.mp3");
     ASSERT_EQ(bell.error, "");
@@ -195,39 +266,76 @@ TEST(SoundOverlap, TheLastOrderOverTheMusicStaysBelowFullScale) {
             mix[i] += bell.left[i];
         for (size_t i = 0; i < fanfare.left.size(); ++i)
             mix[fanfareAt + i] += fanfare.left[i];
-        Polarity p;
-        for (double v : mix)
-            p.up = std::max(p.up, v), p.down = std::max(p.down, -v);
-        const double worst = std::max(p.up + music.up, p.down + music.down);
-        EXPECT_LT(worst, kFullScale) << path << " with the bell and the fanfare reaches " << toDb(worst) << " dBFS";
+        Decoded timeline;
+        timeline.left = mix;
+        for (double sign : {1.0, -1.0})
+            expectLimitedCleanly(alignedAtPeaks({&timeline}, music, sign), path + " with the bell and the fanfare");
     }
 }
 
 // A three-star win: the fanfare rings on from the kitchen while the result screen fills its
 // stars 0.6, 1.0 and 1.4 s in and sparkles for the new best 0.4 s later (the cross-fades in
 // between only push them further apart, so this is the closest they can come).
-TEST(SoundOverlap, TheStarsOverTheFanfareStayBelowFullScale) {
-    const Polarity music = loudestMusic();
-    const std::pair<const char*, double> timeline[] = {{"Ballon Popup Sounds/level completion.mp3", 0.0},
-                                                       {"sound/star/1.mp3", 0.6},
-                                                       {"sound/star/2.mp3", 1.0},
-                                                       {"sound/star/3.mp3", 1.4},
-                                                       {"sound/sparkle.mp3", 1.8}};
-    std::vector<double> mix;
-    for (const auto& [path, at] : timeline) {
+const std::pair<const char*, double> kStarTimeline[] = {{"Ballon Popup Sounds/level completion.mp3", 0.0},
+                                                        {"sound/star/1.mp3", 0.6},
+                                                        {"sound/star/2.mp3", 1.0},
+                                                        {"sound/star/3.mp3", 1.4},
+                                                        {"sound/sparkle.mp3", 1.8}};
+
+TEST(SoundOverlap, TheStarsOverTheFanfarePassTheLimiterCleanly) {
+    Decoded timeline;
+    for (const auto& [path, at] : kStarTimeline) {
         const Decoded& d = decoded(path);
         ASSERT_EQ(d.error, "") << path;
         const size_t start = static_cast<size_t>(at * kMixRate);
-        if (mix.size() < start + d.left.size()) mix.resize(start + d.left.size(), 0.0);
+        if (timeline.left.size() < start + d.left.size()) timeline.left.resize(start + d.left.size(), 0.0);
         for (size_t i = 0; i < d.left.size(); ++i)
-            mix[start + i] += d.left[i];
+            timeline.left[start + i] += d.left[i];
     }
-    Polarity p;
-    for (double v : mix)
-        p.up = std::max(p.up, v), p.down = std::max(p.down, -v);
-    const double worst = std::max(p.up + music.up, p.down + music.down);
-    EXPECT_LT(worst, kFullScale) << "the stars over the fanfare reach " << toDb(worst) << " dBFS";
+    for (double sign : {1.0, -1.0})
+        expectLimitedCleanly(alignedAtPeaks({&timeline}, loudestMusic(), sign), "the stars over the fanfare");
 }
+
+// Each chime leads over what is left of the fanfare: over the 400 ms from its start, it is
+// clearly louder than the fanfare in the same window.
+TEST(SoundOverlap, TheFanfareDucksUnderTheStars) {
+    const Decoded& fanfare = decoded(kStarTimeline[0].first);
+    ASSERT_EQ(fanfare.error, "");
+    for (size_t s = 1; s <= 3; ++s) {
+        const auto& [path, at] = kStarTimeline[s];
+        const Decoded& chime = decoded(path);
+        ASSERT_EQ(chime.error, "") << path;
+        const size_t start = static_cast<size_t>(at * kMixRate), window = kMixRate * 4 / 10;
+        const std::vector<double> chimePart(chime.left.begin(), chime.left.begin() + static_cast<long>(window));
+        std::vector<double> fanfarePart(window, 0.0);
+        for (size_t i = 0; i < window && start + i < fanfare.left.size(); ++i)
+            fanfarePart[i] = fanfare.left[start + i];
+        const double lead = maxMomentaryLoudness(chimePart) - maxMomentaryLoudness(fanfarePart);
+        std::cout << path << " leads the fanfare by " << lead << " LU\n";
+        EXPECT_GE(lead, 8.0) << path << " does not lead over the fanfare";
+    }
+}
+
+// The signals a cook listens for ring in one band; over the kitchen music's loudest 400 ms in
+// that band they still stand out.
+class KitchenSignal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KitchenSignal, StandsAboveTheMusicInItsOwnBand) {
+    const Decoded& d = decoded(GetParam());
+    const Decoded& music = decoded("sound/mainmusic.wav");
+    ASSERT_EQ(d.error, "");
+    ASSERT_EQ(music.error, "");
+    const double band = strongestOctaveBand(d.left);
+    const double margin = maxBandLevelDb(d.left, band) - maxBandLevelDb(music.left, band);
+    std::cout << GetParam() << ": " << margin << " dB over the music at " << band << " Hz\n";
+    EXPECT_GE(margin, 0.5) << GetParam() << " in the octave band at " << band << " Hz";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, KitchenSignal,
+                         ::testing::Values("sound/right item served.wav",
+                                           "sound/small_decorative_bell_ring_version_4.mp3", "sound/star/1.mp3",
+                                           "sound/star/2.mp3", "sound/star/3.mp3"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return name(p.param); });
 
 // Phone and laptop speakers give little below a few hundred hertz: the sounds that confirm
 // an action carry a good part of their energy above 1 kHz.

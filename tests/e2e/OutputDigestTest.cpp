@@ -1,10 +1,10 @@
 // The golden digest survives a tree built in another order and catches every change of
 // what the driver shows.
-#include "OutputDigest.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "OutputDigest.h"
 
 namespace {
 

@@ -76,6 +76,31 @@ TEST_F(MenuPress, MovingOffUnselectsAndReleasingOffDoesNothing) {
     EXPECT_TRUE(activated.empty());
 }
 
+// A finger that presses one button and is released on its neighbour presses neither: a
+// button answers only a touch that began on it.
+TEST_F(MenuPress, ReleaseOnAnotherItemActivatesNeither) {
+    Ref<MenuItem> other =
+        MenuItem::create("btn.png", "btn pressed.png", [this](MenuItem* sender) { activated.push_back(sender); });
+    other->setPosition(500, 200);  // box 450..550 x 175..225
+    menu->addItem(other);
+    down(Vec2(300, 200));
+    move(Vec2(500, 200));
+    EXPECT_FALSE(other->isSelected()) << "the item under the finger did not begin the touch";
+    EXPECT_FALSE(play->isSelected());
+    up(Vec2(500, 200));
+    EXPECT_TRUE(activated.empty());
+}
+
+// A touch that began on a screen below (or before) the menu ends on an item: nothing.
+TEST_F(MenuPress, TouchThatBeganOffTheMenuNeverActivatesAnItem) {
+    down(Vec2(100, 100));
+    move(Vec2(300, 200));
+    up(Vec2(300, 200));
+    EXPECT_EQ(layerTouches, 1);
+    EXPECT_TRUE(activated.empty());
+    EXPECT_FALSE(play->isSelected());
+}
+
 TEST_F(MenuPress, MenuTakenOutMidPressWorksAgainWhenBack) {
     down(Vec2(300, 200));
     menu->removeFromParentAndKeepRunning();

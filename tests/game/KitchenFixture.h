@@ -42,7 +42,7 @@ public:
         calls.push_back(path);
         return static_cast<unsigned>(effects.size());
     }
-    void stopAllEffects() override {}
+    void stopAllEffects() override { ++effectsStopped; }
     void setEffectsVolume(float v) override {
         effectsVolume = v;
         calls.push_back("effects " + std::to_string(v));
@@ -58,6 +58,7 @@ public:
     std::vector<std::string> calls;
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
+    int effectsStopped = 0;
 };
 
 // A folder of its own for the store, removed at the end.

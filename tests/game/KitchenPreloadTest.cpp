@@ -45,6 +45,25 @@ TEST_F(KitchenPreloadTest, PlayingEveryStationAndManyCustomersDecodesNothing) {
         << counting.decoded.size() << " pictures decoded during play, the first '" << counting.decoded.front() << "'";
 }
 
+TEST_F(KitchenPreloadTest, ServingRasterisesNoTextTheCountersComeFromTheGlyphAtlas) {
+    start(45);
+    waitForCustomers();
+    const long rasterisedBefore = engine::Label::totalRasterCount();
+    for (int round = 0; round < 4; ++round) {
+        for (int place = 1; place <= 3; ++place)
+            serveWholeOrder(place);
+        wait(2.3);
+    }
+    ASSERT_GE(kitchen->servedCustomerCount, 10);
+    EXPECT_EQ(engine::Label::totalRasterCount(), rasterisedBefore);
+    EXPECT_EQ(kitchen->servedCustomerLabel->getString(), std::to_string(kitchen->servedCustomerCount));
+    EXPECT_EQ(kitchen->coinLabel->getString(), std::to_string(kitchen->coins));
+    EXPECT_TRUE(kitchen->servedCustomerLabel->usesGlyphAtlas());
+    EXPECT_TRUE(kitchen->coinLabel->usesGlyphAtlas());
+    // Two digits are wider than one: the size follows the text.
+    EXPECT_GT(kitchen->servedCustomerLabel->getContentSize().width, 15);
+}
+
 class KitchenPicturesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(KitchenPicturesTest, EveryListedPictureExistsAndTheOpenShapesAndToppingsAreListed) {
@@ -57,15 +76,49 @@ TEST_P(KitchenPicturesTest, EveryListedPictureExistsAndTheOpenShapesAndToppingsA
     for (int t = 0; t < game::orders::kToppingCount; ++t) {
         const std::string n = std::to_string(t + 1) + ".png";
         const bool open = game::orders::isToppingOpen(t, level.getNumOfUnlockPizaIngredient());
-        EXPECT_EQ(listed("playing scene/pizza/round/pizza/" + n), open && level.getIsRoundPlateUnLock()) << n;
-        EXPECT_EQ(listed("playing scene/pizza/heart/layer/" + n), open && level.getIsHeartPlateUnLock()) << n;
+        // Both shapes on every level: a front plate of each is always there.
+        for (const char* shape : {"round", "heart"}) {
+            EXPECT_EQ(listed(std::string("playing scene/pizza/") + shape + "/layer/" + n), open) << shape << n;
+            EXPECT_EQ(listed(std::string("playing scene/pizza/") + shape + "/pizza/" + n), open) << shape << n;
+        }
     }
     for (int id = game::orders::kFirstOrderId; id <= game::orders::kLastOrderId; ++id)
         EXPECT_EQ(listed("playing scene/demands/" + std::to_string(id) + ".png"),
                   game::orders::isInOrderPool(id, level));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, KitchenPicturesTest, ::testing::Values(1, 2, 7, 16, 30, 45));
+INSTANTIATE_TEST_SUITE_P(Levels, KitchenPicturesTest, ::testing::Range(1, game::kLevelCount + 1));
+
+// On every level the first pizza of each shape, from the bread button to the baked picture,
+// decodes nothing: every picture it shows was decoded while the kitchen was built.
+class FirstBakeTest : public KitchenTest, public ::testing::WithParamInterface<int> {};
+
+// The topping a level opened last (the one least likely to have been seen before).
+int newestTopping(const game::LevelInfo& level) {
+    int newest = 0;
+    for (int topping : layout::kToppingUnlockOrder)
+        if (game::orders::isToppingOpen(topping, level.getNumOfUnlockPizaIngredient())) newest = topping;
+    return newest;
+}
+
+TEST_P(FirstBakeTest, DecodesNoPictureForEitherShape) {
+    start(GetParam());
+    CountingTextureSource counting(world->display->textureSource());
+    world->engine.assets().setTextureSource(&counting);
+    const Vec2 bin = fingerFor(centre(kitchen->dustbin->getChildByName("dustBinCap")));
+    const std::pair<bool, int> bakes[] = {{false, newestTopping(game::currentLevel())}, {true, 0}};
+    for (const auto& [heart, topping] : bakes) {
+        game::Pizza* pizza = bakedPizza(heart, game::orders::ingredientName(topping));
+        ASSERT_NE(pizza, nullptr);
+        drag(centre(pizza), bin);
+    }
+    world->engine.assets().setTextureSource(&world->display->textureSource());
+    EXPECT_TRUE(counting.decoded.empty())
+        << "level " << GetParam() << ": " << counting.decoded.size() << " pictures decoded during play, the first '"
+        << (counting.decoded.empty() ? "" : counting.decoded.front()) << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstBakeTest, ::testing::Range(1, game::kLevelCount + 1));
 
 }  // namespace
 }  // namespace kitchentest

@@ -149,7 +149,8 @@ void expectSummaryCoversNothingTouchable(const game::ResultScreen* screen) {
     std::vector<std::pair<const engine::Node*, float>> summary = {{screen->servedPlaque, 1.0f},
                                                                   {screen->coinsPlaque, 1.0f},
                                                                   {screen->newBestBadge, 1.3f},
-                                                                  {screen->bestTag, 1.0f}};
+                                                                  {screen->bestTag, 1.0f},
+                                                                  {screen->nextStarPlaque, 1.0f}};
     for (const engine::Sprite* socket : screen->starSockets)
         summary.push_back({socket, 1.0f});
     for (const engine::Sprite* star : screen->starSprites)
@@ -164,7 +165,9 @@ void expectSummaryCoversNothingTouchable(const game::ResultScreen* screen) {
         const engine::Size size = part->getContentSize();
         const engine::Rect box(part->getPositionX() - size.width * grow / 2,
                                part->getPositionY() - size.height * grow / 2, size.width * grow, size.height * grow);
-        for (const engine::MenuItem* button : {screen->replayButton, screen->nextButton, screen->homeButton}) {
+        for (const engine::MenuItem* button :
+             {screen->replayButton, screen->nextButton, screen->homeButton, screen->playWithoutClockButton}) {
+            if (!button) continue;
             const engine::Size b = button->getContentSize();
             const engine::Rect full(button->getPositionX() - b.width / 2, button->getPositionY() - b.height / 2,
                                     b.width, b.height);
@@ -208,9 +211,10 @@ struct SelectionStarsCase {
     const char* name;
     int progress;
     std::vector<std::pair<int, int>> stored;  // level, stars
-    std::vector<int> shownRows;               // picture of each open level's row, level 1 first
+    std::vector<int> shownRows;               // picture of each open level's row, level 1 first (kWon: won, no star)
     int total;
 };
+constexpr int kWon = -1;
 void PrintTo(const SelectionStarsCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -241,8 +245,9 @@ TEST_P(SelectionStarsTest, ShowsEachOpenLevelsBestUnderItsButtonAndTheTotal) {
             continue;
         }
         EXPECT_TRUE(button->isVisible()) << "level " << k;
-        EXPECT_EQ(row->getTexturePath(),
-                  "selection/stars/" + std::to_string(c.shownRows[static_cast<size_t>(k - 1)]) + ".png")
+        const int shown = c.shownRows[static_cast<size_t>(k - 1)];
+        EXPECT_EQ(row->getTexturePath(), shown == kWon ? std::string("selection/stars/won.png")
+                                                       : "selection/stars/" + std::to_string(shown) + ".png")
             << "level " << k;
         // Under the button: over its lower rim at most, never over its middle where the
         // number is.
@@ -256,11 +261,12 @@ TEST_P(SelectionStarsTest, ShowsEachOpenLevelsBestUnderItsButtonAndTheTotal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, SelectionStarsTest,
-    ::testing::Values(SelectionStarsCase{"WithoutStarKeys", 5, {}, {0, 0, 0, 0, 0}, 0},
+    // Every level below the progress value has been won: one without a star says so.
+    ::testing::Values(SelectionStarsCase{"WithoutStarKeys", 5, {}, {kWon, kWon, kWon, kWon, 0}, 0},
                       SelectionStarsCase{"SomeRated", 4, {{1, 3}, {2, 1}, {3, 2}}, {3, 1, 2, 0}, 6},
                       SelectionStarsCase{"AllRated", 46, everyLevel(3), std::vector<int>(45, 3), 135},
                       // Values no version of the game writes read as the nearest valid rating.
-                      SelectionStarsCase{"OutOfRange", 3, {{1, 9}, {2, -4}}, {3, 0, 0}, 3}),
+                      SelectionStarsCase{"OutOfRange", 3, {{1, 9}, {2, -4}}, {3, kWon, 0}, 3}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The tutorial decodes each page shortly before its turn, not all six up front.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ protected:
         world.reset();
     }
     void wait(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+        for (long i = 0; i < std::lround(seconds * 60); ++i) {
             world->engine.frame(1.0 / 60);
             world->engine.draw(world->display->renderer());
         }
@@ -38,7 +39,7 @@ protected:
     int pagesDecoded() const {
         int n = 0;
         for (const std::string& p : counting->decoded)
-            n += p.rfind("tutorials/", 0) == 0 && p != "tutorials/skip.png";
+            n += p.rfind("tutorials/", 0) == 0 && p != "tutorials/skip.png" && p != "tutorials/backdrop.png";
         return n;
     }
 
@@ -62,7 +63,21 @@ TEST_F(TutorialPagesTest, OnlyTheFirstPageIsDecodedAtStartAndEachNextOneWhileIts
         ASSERT_NE(tutorial->pages[static_cast<size_t>(k - 1)], nullptr);
         EXPECT_GT(tutorial->pages[static_cast<size_t>(k - 1)]->getOpacity(), 0) << "page " << k << " shows";
     }
-    EXPECT_EQ(counting->decoded.size(), 7u) << "each page once, and the skip button";
+    EXPECT_EQ(counting->decoded.size(), 8u) << "each page once, the skip button and the backdrop";
+}
+
+TEST_F(TutorialPagesTest, TheBackdropFadesInWithTheFirstPageAndHoldsBetweenPages) {
+    EXPECT_EQ(tutorial->backdrop, nullptr) << "nothing more to decode before the first frame";
+    wait(0.45);
+    ASSERT_NE(tutorial->backdrop, nullptr);
+    EXPECT_EQ(tutorial->backdrop->getTexturePath(), "tutorials/backdrop.png");
+    EXPECT_GT(tutorial->backdrop->getOpacity(), 0);
+    EXPECT_LT(tutorial->backdrop->getOpacity(), 255);
+    EXPECT_LT(tutorial->backdrop->getLocalZOrder(), tutorial->pages[0]->getLocalZOrder());
+    // 7.2 s in, page 1 has faded out and page 2 only begins: the backdrop shows, whole.
+    wait(7.2 - 0.45);
+    EXPECT_LT(tutorial->pages[0]->getOpacity() + tutorial->pages[1]->getOpacity(), 30);
+    EXPECT_EQ(tutorial->backdrop->getOpacity(), 255);
 }
 
 TEST_F(TutorialPagesTest, SkippingBeforeTheLaterPagesWereMadeIsSafe) {

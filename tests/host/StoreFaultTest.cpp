@@ -64,7 +64,7 @@ struct WinCase {
     int won;     // the level won
     int after;   // progress once the save has landed
     // The fault keeps the win's write from landing at once (a single failed read is over by
-    // the flush right after; a raise that changes nothing writes nothing to a full disk).
+    // the flush right after; a raise below what the store holds writes nothing at all).
     bool landsLater;
 };
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StoreAtAWin,
                          testing::Values(WinCase{"FailingReadWinningALowerLevel", Fault::FailingRead, 30, 1, 30, false},
                                          WinCase{"FailingReadWinningTheHighestLevel", Fault::FailingRead, 4, 4, 5,
                                                  false},
-                                         WinCase{"HeldLockWinningALowerLevel", Fault::HeldLock, 30, 1, 30, true},
+                                         WinCase{"HeldLockWinningALowerLevel", Fault::HeldLock, 30, 1, 30, false},
                                          WinCase{"HeldLockWinningTheHighestLevel", Fault::HeldLock, 1, 1, 2, true},
                                          WinCase{"FullDiskWinningALowerLevel", Fault::FullDisk, 30, 1, 30, false},
                                          WinCase{"FullDiskWinningTheHighestLevel", Fault::FullDisk, 1, 1, 2, true}),
@@ -203,8 +203,9 @@ TEST_F(GameStore, ASaveThatCannotLandBeforeExitIsReported) {
     EXPECT_EQ(log.linesContaining("could not be saved before exit").size(), 1u) << log.text();
 }
 
-// Two games on one data folder: the other one wins level 10 and holds its write open past
-// any lock wait while this one wins level 1. Both wins count; neither lowers the other's.
+// Two games on one data folder: the other one wins level 11 and holds its write open past
+// any lock wait while this one wins level 10. Both wins count; neither lowers the other's,
+// and this game learns the other's value from its own write.
 TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
     seed(10);
     openGameStore();
@@ -217,7 +218,7 @@ TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
         OtherProgram second(file());
         const bool ok =
             second.exec("BEGIN EXCLUSIVE") && second.exec(
-                                                  "INSERT INTO store (key, value) VALUES ('1', 11) "
+                                                  "INSERT INTO store (key, value) VALUES ('1', 12) "
                                                   "ON CONFLICT (key) DO UPDATE SET value = max(value, excluded.value)");
         const char byte = ok ? 1 : 0;
         if (write(ready[1], &byte, 1) != 1) _exit(3);
@@ -231,7 +232,8 @@ TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
     close(ready[0]);
     ASSERT_EQ(byte, 1);
 
-    game::recordLevelWon(1);
+    game::recordLevelWon(10);
+    EXPECT_TRUE(store->hasPendingWrites());
     int status = 0;
     // The game plays on while the other holds the file.
     while (waitpid(child, &status, WNOHANG) == 0) {
@@ -242,8 +244,8 @@ TEST_F(GameStore, ASecondGameWinningAHigherLevelMeanwhileKeepsItsValue) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     engine.frame(1.0 / 60);
     EXPECT_FALSE(store->hasPendingWrites());
-    EXPECT_EQ(OtherProgram(file()).stored(), 11);
-    EXPECT_EQ(game::storedProgress(), 11);
+    EXPECT_EQ(OtherProgram(file()).stored(), 12);
+    EXPECT_EQ(game::storedProgress(), 12);
 }
 
 // Opening a healthy store whose first read fails: the error passes, the store is kept.
@@ -256,6 +258,82 @@ TEST_F(GameStore, ATransientReadErrorOnOpeningKeepsTheStore) {
     EXPECT_EQ(game::storedProgress(), 17);
     EXPECT_FALSE(fs::exists(dir.path() / "store.db.corrupt-1"));
     EXPECT_TRUE(log.linesContaining("set aside").empty()) << log.text();
+}
+
+}  // namespace
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Another program holds the file through the start: the game starts at once, keeps what it
+// sets in memory, says so, and takes the file in as soon as it is free, keeping the larger
+// of the file's progress and the win made meanwhile.
+TEST_F(GameStore, ALockHeldAtStartIsTriedAgainDuringPlayUntilTheFileIsFree) {
+    seed(12);
+    OtherProgram other(file());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    const Clock::time_point start = Clock::now();
+    openGameStore();
+    EXPECT_LT(secondsSince(start), 1.2) << "the start waited on the lock";
+    EXPECT_FALSE(store->isPersistent());
+    EXPECT_EQ(store->saveState(), engine::KeyValueStore::SaveState::NotSaved);
+    EXPECT_EQ(log.linesContaining("will not be saved until it can be used").size(), 1u) << log.text();
+
+    game::recordLevelWon(1);
+    EXPECT_EQ(game::storedProgress(), 2);
+    for (int i = 0; i < 10; ++i)
+        engine.frame(1.0 / 60);
+    EXPECT_FALSE(store->isPersistent());
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+
+    const Clock::time_point released = Clock::now();
+    while (!store->isPersistent() && secondsSince(released) < 10) {
+        engine.frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(store->isPersistent()) << log.text();
+    EXPECT_EQ(store->saveState(), engine::KeyValueStore::SaveState::Saved);
+    EXPECT_EQ(game::storedProgress(), 12);
+    EXPECT_EQ(other.stored(), 12);
+    EXPECT_EQ(log.linesContaining("can be used now").size(), 1u) << log.text();
+    EXPECT_EQ(log.linesContaining("will not be saved").size(), 1u) << log.text();
+
+    game::recordLevelWon(12);
+    EXPECT_EQ(other.stored(), 13);
+}
+
+// With writes pending behind a held lock, a frame's try costs no wait however many keys are
+// pending, and the exit waits once for all of them.
+TEST_F(GameStore, RetriesNeverWaitAndTheExitWaitsOnceForEveryPendingKey) {
+    seed(1);
+    openGameStore();
+    OtherProgram other(file());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    for (const char* key : {"a", "b", "c"})
+        store->setIntegerForKey(key, 1);
+    ASSERT_TRUE(store->hasPendingWrites());
+    EXPECT_EQ(store->saveState(), engine::KeyValueStore::SaveState::Pending);
+
+    constexpr int kFrames = 30;
+    const Clock::time_point frames = Clock::now();
+    for (int i = 0; i < kFrames; ++i)
+        engine.frame(1.0 / 60);
+    // A single wait for the lock would be a millisecond a frame; three were ten.
+    EXPECT_LT(secondsSince(frames) / kFrames, 0.001) << "a frame waited for the lock";
+    EXPECT_EQ(log.linesContaining("cannot save").size(), 3u) << log.text();
+
+    const Clock::time_point exit = Clock::now();
+    store.reset();
+    engine.setStore(nullptr);
+    const double waited = secondsSince(exit);
+    EXPECT_GE(waited, SqliteStore::kExitWaitMs / 1000.0 * 0.9);
+    EXPECT_LT(waited, SqliteStore::kExitWaitMs / 1000.0 * 1.5) << "the exit waited more than once";
+    EXPECT_EQ(log.linesContaining("could not be saved before exit").size(), 3u) << log.text();
 }
 
 }  // namespace

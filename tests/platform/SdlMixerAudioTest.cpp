@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,25 @@ TEST_F(SdlMixerAudioTest, PlaysWavAndMp3EffectsWithDistinctIds) {
     audio->stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(log.lines().size(), 0u) << log.joined();
+}
+
+// Five copies of one tone started together add up past full scale; the mix reaches the
+// limiter unclipped (float mixing) and leaves it lowered.
+TEST_F(SdlMixerAudioTest, TheMixOutputPassesTheLimiter) {
+    ASSERT_NE(audio->limiter(), nullptr);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(format, AUDIO_F32SYS);
+    EXPECT_EQ(audio->limiter()->deepestGain(), 1.0f);
+    SDL_LockAudio();
+    for (int i = 0; i < 5; ++i)
+        audio->playEffect("beep.wav", false, 1.0f, 0.0f, 1.0f);
+    SDL_UnlockAudio();
+    for (int waited = 0; waited < 2000 && audio->limiter()->deepestGain() > 0.8f; waited += 20)
+        SDL_Delay(20);
+    // 5 x 0.244 = 1.22 at the top of the tone, brought to the ceiling of 0.891.
+    EXPECT_NEAR(audio->limiter()->deepestGain(), audio->limiter()->ceiling() / (5 * 8000 / 32768.0f), 0.03f);
 }
 
 TEST_F(SdlMixerAudioTest, BadSoundFilesAreReportedOnceWithPathAndReason) {

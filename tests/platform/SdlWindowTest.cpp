@@ -1,6 +1,10 @@
 // The window on SDL's dummy video driver (CI has no display).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "PlatformTestSupport.h"
 #include "engine/backend/sdl/SdlWindow.h"
 
@@ -56,6 +60,30 @@ TEST(SdlWindow, OpensAtDesignSizeAndSavesTheFrameAtDesignSize) {
     EXPECT_TRUE(platformtest::near(platformtest::pngPixel(dir.file("shot.png"), 150, 50), {0, 0, 255, 255}, 0));
     EXPECT_EQ(w, 960);
     EXPECT_EQ(h, 640);
+}
+
+// A screenshot is always a new file: a file already at the name, or a link planted there
+// (pointing anywhere, to nothing included), stays as it is and nothing is written through it.
+TEST(SdlWindow, SavesTheFrameOnlyAsANewFile) {
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    std::string error;
+    auto window = SdlWindow::create({}, error);
+    ASSERT_TRUE(window) << error;
+    window->renderer().beginFrame({0, 0, 255, 255});
+    window->renderer().endFrame();
+    window->present();
+
+    platformtest::TempDir dir;
+    namespace fs = std::filesystem;
+    std::ofstream(dir.file("earlier.png")) << "earlier";
+    fs::create_symlink(dir.file("target.png"), dir.file("planted.png"));
+    EXPECT_FALSE(window->saveFrame(dir.file("earlier.png"), error));
+    EXPECT_NE(error.find("exists"), std::string::npos) << error;
+    EXPECT_FALSE(window->saveFrame(dir.file("planted.png"), error));
+    EXPECT_FALSE(fs::exists(dir.file("target.png")));
+    std::ifstream earlier(dir.file("earlier.png"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
+    EXPECT_TRUE(window->saveFrame(dir.file("new.png"), error)) << error;
 }
 
 }  // namespace

@@ -179,8 +179,10 @@ echo "CPU: playing ${playing}%, unfocused ${idle}%"
 [ "$idle" -le 5 ] && pass "unfocused CPU ${idle}% (playing ${playing}%)" || fail "unfocused CPU ${idle}%"
 centre=$(pixel "$work/paused.png" 720 320)
 IFS=, read -r r g b <<<"$centre"
-[ "$r" -lt 90 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ] && pass "paused banner shown" ||
-    fail "no paused banner at the centre ($centre)"
+# The banner is a cream plaque with the word in the outline's brown: either at the centre.
+cream() { [ "$r" -gt 235 ] && [ "$g" -gt 220 ] && [ "$b" -gt 190 ] && [ $((r - b)) -gt 20 ]; }
+brown() { [ "$r" -gt 54 ] && [ "$r" -lt 94 ] && [ "$g" -gt 22 ] && [ "$g" -lt 62 ] && [ "$b" -lt 44 ]; }
+{ cream || brown; } && pass "paused banner shown" || fail "no paused banner at the centre ($centre)"
 # The frozen frame stays under the banner (a lost frame shows as one flat colour).
 colours=$(convert "$work/paused.png" -format %k info:)
 [ "$colours" -gt 500 ] && pass "the last frame stays under the banner ($colours colours)" ||

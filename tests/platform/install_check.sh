@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs the build into a prefix, moves the prefix, and checks what a desktop and a
-# packager expect there: the binary and assets, a valid .desktop entry, the hicolor icons
-# at every size and scalable, the section-6 manual page, a game that still runs, and the
-# command line's help, version and errors on their proper streams.
+# packager expect there: the binary and assets, a valid .desktop entry and AppStream
+# metainfo, the hicolor icons at every size and scalable, the section-6 manual page, a game
+# that still runs, and the command line's help, version and errors on their proper streams.
 #   install_check.sh BUILD_DIR WORKDIR
 set -u
 build=$1 work=$2
@@ -21,7 +21,8 @@ p=$work/moved
 for f in bin/ovenlark share/ovenlark/assets/manifest.json share/applications/ovenlark.desktop \
     share/icons/hicolor/48x48/apps/ovenlark.png share/icons/hicolor/64x64/apps/ovenlark.png \
     share/icons/hicolor/128x128/apps/ovenlark.png share/icons/hicolor/256x256/apps/ovenlark.png \
-    share/icons/hicolor/scalable/apps/ovenlark.svg share/man/man6/ovenlark.6; do
+    share/icons/hicolor/scalable/apps/ovenlark.svg share/man/man6/ovenlark.6 \
+    share/metainfo/com.quillbay.ovenlark.metainfo.xml; do
     [ -s "$p/$f" ] && pass "$f" || fail "$f missing"
 done
 
@@ -41,6 +42,14 @@ if command -v desktop-file-validate >/dev/null; then
     [ -z "$out" ] && pass "desktop-file-validate is content" || fail "desktop-file-validate: $out"
 else
     echo "note: desktop-file-validate not installed (desktop-file-utils); entry not validated"
+fi
+
+if command -v appstreamcli >/dev/null; then
+    out=$(appstreamcli validate-tree --no-net --pedantic "$p" 2>&1)
+    [ $? = 0 ] && ! grep -qE '^[EWIP]: ' <<<"$out" && pass "AppStream metainfo validates (pedantic)" ||
+        fail "appstreamcli validate-tree: $out"
+else
+    echo "note: appstreamcli not installed (appstream); metainfo not validated"
 fi
 
 if command -v man >/dev/null; then

@@ -81,10 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"ScriptIsAFolder", "",
                                 [](auto& args, auto& work) { setOption(args, "--script", work); },
                                 "is a folder, not a script file"},
-                    RefusedCase{"HugeUnknownCommand", std::string(20'000'000, 'x') + "\n", nullptr,
-                                "unknown command 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (20000000 bytes)"},
-                    RefusedCase{"HugeMalformedNumber", "tap 1" + std::string(5'000'000, '0') + "x 1\n", nullptr,
-                                "malformed number '1000000000000000000000000000000000000000...' (5000002 bytes)"}),
+                    RefusedCase{"HugeUnknownCommand", std::string(1'000'000, 'x') + "\n", nullptr,
+                                "unknown command 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (1000000 bytes)"},
+                    RefusedCase{"HugeMalformedNumber", "tap 1" + std::string(900'000, '0') + "x 1\n", nullptr,
+                                "malformed number '1000000000000000000000000000000000000000...' (900002 bytes)"},
+                    RefusedCase{"LineOverOneMebibyte", "frames 1\n" + std::string(2'000'000, 'x') + "\n", nullptr,
+                                ":2: line longer than 1 MiB"},
+                    RefusedCase{"EndlessLine", "", [](auto& args, auto&) { setOption(args, "--script", "/dev/zero"); },
+                                "/dev/zero:1: line longer than 1 MiB"},
+                    RefusedCase{"UnreadableScript", "",
+                                [](auto& args, auto&) { setOption(args, "--script", "/proc/self/mem"); },
+                                "/proc/self/mem: cannot read line 1 (Input/output error)"}),
     [](const testing::TestParamInfo<RefusedCase>& i) { return std::string(i.param.name); });
 
 // Every line of output, parsed; a line that is not JSON fails the test.

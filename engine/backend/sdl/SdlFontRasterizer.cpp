@@ -90,4 +90,71 @@ Ref<Texture> SdlFontRasterizer::renderText(const std::string& fontPath, float si
     return texture;
 }
 
+Ref<GlyphAtlas> SdlFontRasterizer::glyphAtlas(const std::string& fontPath, float size, Color4B colour) {
+    const int pointSize = std::max(1, static_cast<int>(std::lround(size)));
+    const uint32_t rgba =
+        (uint32_t{colour.r} << 24) | (uint32_t{colour.g} << 16) | (uint32_t{colour.b} << 8) | colour.a;
+    const auto key = std::make_tuple(fontPath, pointSize, rgba);
+    if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
+    std::string error;
+    TTF_Font* f = font(fontPath, pointSize, error);
+    Ref<GlyphAtlas> atlas = f ? buildAtlas(f, colour) : nullptr;
+    atlases_.emplace(key, atlas);
+    return atlas;
+}
+
+Ref<GlyphAtlas> SdlFontRasterizer::buildAtlas(TTF_Font* f, Color4B colour) {
+    const std::string characters = GlyphAtlas::kCharacters;
+    const SDL_Color fg{colour.r, colour.g, colour.b, colour.a};
+    // Each glyph is rendered on its own exactly as a one-character label would be, and
+    // cells are one transparent column apart so that filtering never bleeds across.
+    std::vector<SDL_Surface*> cells;
+    int width = 0, height = std::max(1, TTF_FontHeight(f));
+    for (char c : characters) {
+        const char one[2] = {c, '\0'};
+        SDL_Surface* cell = TTF_RenderUTF8_Blended(f, one, fg);
+        cells.push_back(cell);
+        if (!cell) continue;
+        width += cell->w + 1;
+        height = std::max(height, cell->h);
+    }
+    Ref<GlyphAtlas> atlas;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sheet) {
+        SDL_FillRect(sheet, nullptr, 0);
+        std::vector<GlyphAtlas::Glyph> glyphs(characters.size());
+        int x = 0;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            SDL_Surface* cell = cells[i];
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            const auto c = static_cast<unsigned char>(characters[i]);
+            if (!cell || TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+            SDL_SetSurfaceBlendMode(cell, SDL_BLENDMODE_NONE);
+            SDL_Rect at{x, 0, cell->w, cell->h};
+            SDL_BlitSurface(cell, nullptr, sheet, &at);
+            glyphs[i] = {true, x, cell->w, std::min(0, minX), advance};
+            x += cell->w + 1;
+        }
+        std::string error;
+        // A damaged font can draw nothing; without an atlas the label's own rasterising
+        // finds and reports that.
+        const bool drawsGlyphs = colour.a == 0 || hasVisiblePixel(sheet);
+        Ref<Texture> texture = drawsGlyphs ? textures_.textureFromSurface(sheet, "glyphs", error) : nullptr;
+        SDL_FreeSurface(sheet);
+        if (texture) {
+            atlas = Ref<GlyphAtlas>(new GlyphAtlas(texture, height));
+            for (size_t i = 0; i < characters.size(); ++i) {
+                const auto c = static_cast<unsigned char>(characters[i]);
+                atlas->setGlyph(c, glyphs[i]);
+                for (char next : characters)
+                    atlas->setKerning(c, static_cast<unsigned char>(next),
+                                      TTF_GetFontKerningSizeGlyphs32(f, c, static_cast<unsigned char>(next)));
+            }
+        }
+    }
+    for (SDL_Surface* cell : cells)
+        if (cell) SDL_FreeSurface(cell);
+    return atlas;
+}
+
 }  // namespace engine

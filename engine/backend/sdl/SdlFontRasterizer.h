@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/backend/sdl/SdlLibrary.h"
@@ -24,16 +25,21 @@ public:
     Ref<Texture> renderText(const std::string& fontPath, float size, const std::string& text, Color4B colour,
                             std::string& error) override;
 
+    Ref<GlyphAtlas> glyphAtlas(const std::string& fontPath, float size, Color4B colour) override;
+
     int openFontCount() const { return static_cast<int>(fonts_.size()); }
 
 private:
     TTF_Font* font(const std::string& path, int pointSize, std::string& error);
+    Ref<GlyphAtlas> buildAtlas(TTF_Font* font, Color4B colour);
 
     SdlLibrary library_;
     SdlTextureSource& textures_;
     // A null entry remembers a font that failed, with its reason, so it is not retried
     // every time a label changes.
     std::map<std::pair<std::string, int>, std::pair<TTF_Font*, std::string>> fonts_;
+    // By font path, point size and colour (RGBA packed); a null entry remembers a failure.
+    std::map<std::tuple<std::string, int, uint32_t>, Ref<GlyphAtlas>> atlases_;
 };
 
 }  // namespace engine

@@ -86,6 +86,8 @@ KeyCode SdlInputTranslator::keyCode(SDL_Keycode sym) {
             return KeyCode::Menu;
         case SDLK_t:
             return KeyCode::T;
+        case SDLK_p:
+            return KeyCode::P;
         default:
             return KeyCode::Other;
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/backend/sdl/MixLimiter.h"
 #include "engine/backend/sdl/SoundLibraryLog.h"
 #include "engine/base/Log.h"
 
@@ -16,6 +17,15 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 16;
+constexpr int kRate = 44100;
+// -1 dBFS: room for the conversion to the device's integer format.
+constexpr float kMixCeiling = 0.891f;
+
+// SDL_mixer adds float channels without clamping, so the post-mix step sees the true sum.
+void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<MixLimiter*>(limiter)->process(reinterpret_cast<float*>(stream),
+                                               static_cast<size_t>(bytes) / (2 * sizeof(float)));
+}
 
 int mixerVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -40,11 +50,13 @@ SdlMixerAudio::SdlMixerAudio(PathResolver resolvePath) : resolvePath_(std::move(
         // with its own handler); only what opening the device says is worth a line.
         takeSoundLibraryErrors();
         Mix_Init(MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // Float mixing keeps sums over full scale for the limiter instead of clipping them.
+        if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) {
             reason = Mix_GetError();
         } else {
             open_ = true;
             Mix_AllocateChannels(kChannels);
+            installLimiter();
             Mix_VolumeMusic(mixerVolume(musicVolume_));
         }
     }
@@ -56,6 +68,7 @@ SdlMixerAudio::SdlMixerAudio(PathResolver resolvePath) : resolvePath_(std::move(
 
 SdlMixerAudio::~SdlMixerAudio() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         if (music_) Mix_FreeMusic(music_);
@@ -68,6 +81,17 @@ SdlMixerAudio::~SdlMixerAudio() {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+}
+
+void SdlMixerAudio::installLimiter() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_F32SYS || channels != 2) {
+        log("sound mix without a limiter: the device did not open as float stereo");
+        return;
+    }
+    limiter_ = std::make_unique<MixLimiter>(rate, kMixCeiling);
+    Mix_SetPostMix(limitMix, limiter_.get());
 }
 
 std::string SdlMixerAudio::resolve(const std::string& path) const {

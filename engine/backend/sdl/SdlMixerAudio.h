@@ -3,11 +3,13 @@
 #include <SDL_mixer.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/backend/sdl/MixLimiter.h"
 #include "engine/backend/sdl/SdlLibrary.h"
 #include "engine/platform/AudioService.h"
 
@@ -15,7 +17,8 @@ namespace engine {
 
 // The audio service over SDL_mixer: one looping music track at a time and one-shot
 // effects (MP3 or WAV) on mixer channels. Without a sound device it runs silent: it warns
-// once, accepts every call and still stores and reports the volumes.
+// once, accepts every call and still stores and reports the volumes. The mix passes a
+// peak limiter on its way out, so sounds that meet can never clip.
 class SdlMixerAudio : public AudioService {
 public:
     // Turns the asset paths the game passes into file paths.
@@ -39,8 +42,11 @@ public:
     bool hasDevice() const { return open_; }
     // The music file now playing ("" when none).
     const std::string& currentMusic() const { return musicPath_; }
+    // The limiter on the mix output (null without a device).
+    const MixLimiter* limiter() const { return limiter_.get(); }
 
 private:
+    void installLimiter();
     std::string resolve(const std::string& path) const;
     Mix_Chunk* chunk(const std::string& path);
     // Logs "cannot play sound '<path>': <reason>" the first time a path fails.
@@ -59,6 +65,8 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_set<std::string> reported_;
     unsigned nextEffectId_ = 1;
+    // Read and written only by the mixer's thread once installed.
+    std::unique_ptr<MixLimiter> limiter_;
 };
 
 }  // namespace engine

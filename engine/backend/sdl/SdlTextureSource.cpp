@@ -84,7 +84,9 @@ Ref<Texture> SdlTextureSource::textureFromSurface(SDL_Surface* surface, const st
         return nullptr;
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(handle, context_.isSoftware() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Turned and scaled sprites are sampled smoothly on every renderer (nearest sampling
+    // makes a turning outline fizz); a copy at the picture's own size is the same either way.
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     int w = 0, h = 0;
     SDL_QueryTexture(handle, nullptr, nullptr, &w, &h);
     return Ref<Texture>(new SdlTexture(handle, w, h, name, context_.liveness(), opaque));

@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/GpuProbe.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/RoundedRect.h"
 #include "engine/backend/sdl/SdlDisplayScale.h"
 #include "engine/backend/sdl/SdlPng.h"
 #include "engine/backend/sdl/SdlTexture.h"
@@ -164,7 +165,7 @@ bool SdlWindow::setIcon(const std::string& pngFile, std::string& error) {
 
 void SdlWindow::setPausedFont(const std::string& fontFile) {
     std::string error;
-    pausedText_ = fonts_->renderText(fontFile, kPausedTextRaster, "Paused", {255, 246, 228, 255}, error);
+    pausedText_ = fonts_->renderText(fontFile, kPausedTextRaster, "Paused", {74, 42, 24, 255}, error);
     if (!pausedText_) {
         log("the paused banner has no text: %s", error.c_str());
         return;
@@ -185,26 +186,32 @@ double SdlWindow::displayInterval() const {
     return 1.0 / 60;
 }
 
+// The game's own look: a cream plaque with rounded ends, the warm dark outline and a soft
+// shadow under it, the word in the outline's brown, over the frame dimmed a little so that
+// the game reads as stopped at a glance.
 void SdlWindow::drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    // The frozen frame dims a little, so the game reads as stopped at a glance.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 90);
+    SDL_SetRenderDrawColor(r, 30, 18, 10, 96);
     SDL_RenderFillRect(r, &screen);
     const float unit = static_cast<float>(screen.h) / design_.height;
     auto* text = dynamic_cast<SdlTexture*>(pausedText_.get());
-    const int textH = static_cast<int>(std::lround(kPausedTextHeight * unit));
-    const int textW = text && text->height() > 0 ? textH * text->width() / text->height() : 0;
-    const int padX = static_cast<int>(std::lround(22 * unit)), padY = static_cast<int>(std::lround(8 * unit));
-    const int bannerW = std::max(textW, static_cast<int>(std::lround(120 * unit))) + 2 * padX;
-    const SDL_Rect banner{screen.x + (screen.w - bannerW) / 2, screen.y + (screen.h - textH) / 2 - padY, bannerW,
-                          textH + 2 * padY};
-    SDL_SetRenderDrawColor(r, 40, 26, 20, 215);
-    SDL_RenderFillRect(r, &banner);
-    SDL_SetRenderDrawColor(r, 255, 201, 60, 255);
-    SDL_RenderDrawRect(r, &banner);
+    const float textH = kPausedTextHeight * unit;
+    const float textW = text && text->height() > 0 ? textH * static_cast<float>(text->width()) / text->height() : 0;
+    const float padX = 34 * unit, padY = 12 * unit;
+    const float w = std::max(textW, 120 * unit) + 2 * padX, h = textH + 2 * padY;
+    const SDL_FRect plaque{static_cast<float>(screen.x) + (static_cast<float>(screen.w) - w) / 2,
+                           static_cast<float>(screen.y) + (static_cast<float>(screen.h) - h) / 2, w, h};
+    const float outline = 3 * unit, drop = 5 * unit;
+    fillRoundedRect(r, {plaque.x, plaque.y + drop, plaque.w, plaque.h}, h / 2, {0, 0, 0, 70});
+    fillRoundedRect(r, {plaque.x - outline, plaque.y - outline, plaque.w + 2 * outline, plaque.h + 2 * outline},
+                    h / 2 + outline, {74, 42, 24, 255});
+    fillRoundedRect(r, plaque, h / 2, {255, 244, 220, 255});
+    // The top light: a paler upper half, as on the game's plaques.
+    fillRoundedRect(r, {plaque.x + h / 4, plaque.y + 2 * unit, plaque.w - h / 2, plaque.h * 0.42f}, h / 5,
+                    {255, 255, 255, 110});
     if (text && text->handle()) {
-        const SDL_Rect at{banner.x + (banner.w - textW) / 2, banner.y + padY, textW, textH};
-        SDL_RenderCopy(r, text->handle(), nullptr, &at);
+        const SDL_FRect at{plaque.x + (plaque.w - textW) / 2, plaque.y + padY, textW, textH};
+        SDL_RenderCopyF(r, text->handle(), nullptr, &at);
     }
 }
 
@@ -236,7 +243,7 @@ bool SdlWindow::saveFrame(const std::string& path, std::string& error) {
     if (read != 0) {
         error = std::string("cannot read the frame back: ") + SDL_GetError();
     } else {
-        ok = savePng(surface, path, error);
+        ok = savePngAsNewFile(surface, path, error);
     }
     SDL_FreeSurface(surface);
     return ok;

@@ -51,7 +51,8 @@ public:
     // banner while it is shown) and shows it. Presenting again without drawing shows the
     // same frame: the frame texture keeps it.
     void present();
-    // The last drawn frame, read back from the target texture, as a PNG of the design size.
+    // The last drawn frame, read back from the target texture, as a PNG of the design size, in
+    // a new file (never over an existing one, never through a link).
     bool saveFrame(const std::string& path, std::string& error);
 
     // The game's screen in window units (mouse coordinates), origin top left.

@@ -33,6 +33,9 @@ void WindowedRunner::apply(const PlatformEvent& e) {
             break;
         case PlatformEvent::Type::EnterBackground:
             application_.applicationDidEnterBackground();
+            // The game may have opened its own pause picture in the hook: the frame kept
+            // for the stopped loop shows it.
+            if (application_.showsOwnPause()) engine_.draw(window_.renderer());
             break;
         case PlatformEvent::Type::EnterForeground:
             application_.applicationWillEnterForeground();
@@ -74,7 +77,10 @@ void WindowedRunner::pumpEvents() {
 bool WindowedRunner::runFrame(double dt) {
     pumpEvents();
     if (quit_) return false;
-    if (!input_.isInBackground()) window_.showPaused(false);
+    if (!input_.isInBackground()) {
+        window_.showPaused(false);
+        keptFrameShown_ = false;
+    }
     engine_.frame(std::clamp(dt, 0.0, kMaxFrameSeconds));
     engine_.draw(window_.renderer());
     window_.present();
@@ -82,11 +88,12 @@ bool WindowedRunner::runFrame(double dt) {
 }
 
 void WindowedRunner::showPausedOnce() {
-    // The banner goes up once; the kept frame is shown again only when the window system
-    // asks (exposed, resized).
-    if (!input_.isMinimized() && !window_.isShowingPaused()) {
-        window_.showPaused(true);
+    // The banner goes up once (unless the game shows its own pause); the kept frame is
+    // shown again only when the window system asks (exposed, resized).
+    if (!input_.isMinimized() && !keptFrameShown_) {
+        window_.showPaused(!application_.showsOwnPause());
         window_.present();
+        keptFrameShown_ = true;
     }
 }
 

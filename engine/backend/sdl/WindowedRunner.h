@@ -59,6 +59,8 @@ private:
     std::vector<PlatformEvent> pending_;
     std::function<void()> screenshotHandler_;
     bool quit_ = false;
+    // The stopped loop's kept frame has been put up since the loop last ran.
+    bool keptFrameShown_ = false;
     uint64_t framesDrawn_ = 0;
     double secondsDrawing_ = 0;
 };

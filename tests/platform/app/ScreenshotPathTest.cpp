@@ -42,6 +42,11 @@ TEST_F(ScreenshotPath, NeverOverwritesAnEarlierOne) {
     EXPECT_FALSE(fs::exists(third));
 }
 
+TEST_F(ScreenshotPath, PassesOverALinkToNothingPlantedAtTheNextName) {
+    fs::create_symlink(dir.file("elsewhere.png"), app::screenshotPath(dir.path(), kEvening));
+    EXPECT_EQ(app::screenshotPath(dir.path(), kEvening), dir.file("ovenlark-2026-12-24-214726-2.png"));
+}
+
 TEST_F(ScreenshotPath, NamesSortByTime) {
     const std::string morning = app::screenshotPath(dir.path(), kEvening - 12 * 3600);
     const std::string evening = app::screenshotPath(dir.path(), kEvening);

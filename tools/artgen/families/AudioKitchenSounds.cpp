@@ -143,7 +143,8 @@ Buffer rightItemServed() {
     Buffer b = modal(1318.5, ding, 1.5, kRate, 0.001, 0.0008);
     mixInto(b, modal(659.26, {{1.0, 1.0, 0.4}}, 1.4, kRate, 0.002), 0, 0.2f);
     addReverb(b, kRate, 0.25, 0.45, 0.4, 0.2);
-    finishEffect(b, kRate, 0.2, Category::Kitchen);
+    // At jingle level: a finished pizza, batch or glass must be heard over the music.
+    finishEffect(b, kRate, 0.2, Category::Jingle);
     return b;
 }
 

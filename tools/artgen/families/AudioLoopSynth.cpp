@@ -226,6 +226,12 @@ Buffer renderLoop(const Song& song) {
         reverb.process(send[i]);
     for (size_t i = 0; i < n; ++i)
         dry[i] += reverb.process(send[i]);
+    // Each filter hears the loop twice too, so the seam sees its steady state.
+    for (Biquad filter : song.eq) {
+        for (size_t i = 0; i < n; ++i)
+            filter.process(dry[i]);
+        filter.processBuffer(dry);
+    }
     masterLoop(dry, song.rate, musicTarget());
     return dry;
 }

@@ -48,6 +48,7 @@ struct Song {
     std::vector<Note> notes;
     Channel channels[kInstrumentCount];
     double reverbSize = 0.5, reverbDamping = 0.4;
+    std::vector<Biquad> eq;  // over the whole mix, in order, before mastering
 
     Channel& channel(Instrument i) { return channels[static_cast<int>(i)]; }
     const Channel& channel(Instrument i) const { return channels[static_cast<int>(i)]; }

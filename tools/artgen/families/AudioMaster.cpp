@@ -44,18 +44,18 @@ void scale(Buffer& b, double gain) {
 LevelTarget targetFor(Category category) {
     switch (category) {
         case Category::Ui:
-            return {-26.0, -11.0};
+            return {-20.0, -5.0};
         case Category::Kitchen:
-            return {-22.0, -11.0};
+            return {-16.0, -5.0};
         case Category::Voice:
         case Category::Jingle:
-            return {-21.0, -11.0};
+            return {-15.0, -5.0};
     }
-    return {-26.0, -11.0};
+    return {-20.0, -5.0};
 }
 
 LevelTarget musicTarget() {
-    return {-25.0, -12.0};
+    return {-19.0, -6.0};
 }
 
 double maxMomentaryLoudness(const Buffer& b, int rate) {

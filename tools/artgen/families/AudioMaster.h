@@ -1,9 +1,9 @@
 #pragma once
 
-// Mastering for a mix: the game's mixer adds its channels without a limiter, so every sound
-// is levelled by loudness (ITU-R BS.1770 K-weighted) to its category's target and its peaks
-// are held under a ceiling low enough that any two effects over the music stay below full
-// scale, wherever they meet.
+// Mastering for a mix: every sound is levelled by loudness (ITU-R BS.1770 K-weighted) to its
+// category's target, the music at a casual game's level on its own screens and the effects
+// above it, and its peaks are held under a ceiling. The game's mixer ends in a limiter, so
+// effects that meet at their peaks never clip; the ceilings keep it from working hard.
 
 #include "families/AudioDsp.h"
 

@@ -1,5 +1,6 @@
 // The three background loops, each its own family so they render in parallel:
-//   kitchen and level selection: bouncy, bell lead over marimba off-beats and high plucks;
+//   kitchen and level selection: bouncy, bell lead over marimba off-beats and high plucks,
+//     80 s long since a level can last a quarter of an hour;
 //   main menu: laid back, whistle over electric-piano chords and high plucks;
 //   tutorial: light, marimba tune over a kalimba arpeggio.
 // Hats, shakers and plucks carry them on small speakers; the bass keeps little sub.
@@ -42,8 +43,11 @@ void kitchenMusic(Output& out) {
     s.rate = 22050;  // keeps the uncompressed loop small
     s.bpm = 120;
     s.tonic = 65;  // F major
-    s.phrases = {{'A', {I, V, vi, IV}}, {'A', {I, V, vi, IV}}, {'B', {IV, V, iii, vi}},
-                 {'B', {ii, V, I, vi}}, {'A', {I, V, vi, IV}}, {'C', {ii, IV, V, V}}};
+    // Levels run for minutes: ten phrases (80 s) with two sections that come only once, so
+    // the loop is not heard going round every half minute.
+    s.phrases = {{'A', {I, V, vi, IV}},   {'A', {I, V, vi, IV}},   {'B', {IV, V, iii, vi}}, {'B', {ii, V, I, vi}},
+                 {'A', {I, V, vi, IV}},   {'D', {vi, iii, IV, I}}, {'E', {IV, I, ii, V}},   {'D', {vi, iii, IV, I}},
+                 {'B', {IV, V, iii, vi}}, {'C', {ii, IV, V, V}}};
     s.chordInstrument = Instrument::Marimba;
     s.leadInstrument = Instrument::Bell;
     s.comp = Comp::OffbeatStabs;
@@ -54,6 +58,9 @@ void kitchenMusic(Output& out) {
     setChannel(song, Instrument::Pluck, 0.7f, 0.3f);
     setChannel(song, Instrument::Marimba, 0.2f, 0.25f);
     setChannel(song, Instrument::Bell, 0.3f, 0.35f);
+    // Room for the kitchen's signals: the oven's ding, the served bell and the star chimes
+    // ring between 1 and 2 kHz, where the bell lead is loudest.
+    song.eq = {Biquad::peaking(1200, 2.0, -5, s.rate), Biquad::highShelf(3000, 3, s.rate)};
     out.sound("sound/mainmusic.wav", renderLoop(song), s.rate);
 }
 
@@ -70,10 +77,18 @@ void menuMusic(Output& out) {
     s.plucks = true;
     Song song = compose(s);
     commonDrums(song);
-    setChannel(song, Instrument::Pluck, 0.55f, 0.35f);
-    setChannel(song, Instrument::EPiano, 0.14f, 0.3f);
-    setChannel(song, Instrument::Whistle, 0.22f, 0.4f);
+    // Lighter in the low end than the other loops (the electric piano fills it already),
+    // brighter on top, so it carries on phone and laptop speakers.
+    setChannel(song, Instrument::PluckBass, 0.24f, 0.0f);
+    setChannel(song, Instrument::Kick, 0.3f, 0.0f);
+    setChannel(song, Instrument::Hat, 0.55f, 0.03f);
+    setChannel(song, Instrument::Shaker, 0.45f, 0.03f);
+    setChannel(song, Instrument::Pluck, 0.8f, 0.35f);
+    setChannel(song, Instrument::EPiano, 0.12f, 0.3f);
+    setChannel(song, Instrument::Whistle, 0.3f, 0.4f);
     song.reverbSize = 0.6;
+    // A tilt for small speakers: less of the low end they cannot play, a lift on top.
+    song.eq = {Biquad::highpass(90, 0.7, s.rate), Biquad::highShelf(1400, 5, s.rate)};
     Buffer b = renderLoop(song);
     softenEndsForMp3(b, s.rate);
     out.sound("sound/mainmenu.mp3", b, s.rate);

@@ -26,17 +26,18 @@ Buffer starChime(double hz, uint32_t seed, double ring) {
     Biquad lowpass = Biquad::lowpass(10000, 0.707, kRate);
     lowpass.processBuffer(b);
     addReverb(b, kRate, 0.3, 0.45, 0.4, 0.3);
-    // Levelled with the interface sounds, 5 LU under the jingles: the chimes ring over the
-    // held chord of the level fanfare (whose notes they climb), and three of them overlap.
-    finishEffect(b, kRate, 0.2, Category::Ui);
+    // Levelled with the jingles: a star is a reward, and the fanfare it may ring over has
+    // ducked out of its way by then (AudioUiSounds.cpp).
+    finishEffect(b, kRate, 0.2, Category::Jingle);
     return b;
 }
 
 void starSounds(Output& out) {
-    // E6, G6, C7: the last star rings longest.
-    out.sound("sound/star/1.mp3", starChime(1318.51, 71, 0.8));
-    out.sound("sound/star/2.mp3", starChime(1567.98, 72, 0.8));
-    out.sound("sound/star/3.mp3", starChime(2093.0, 73, 1.2));
+    // G6, C7, E7, up the fanfare's C major chord and above the music's lead: the last star
+    // rings longest.
+    out.sound("sound/star/1.mp3", starChime(1567.98, 71, 0.8));
+    out.sound("sound/star/2.mp3", starChime(2093.0, 72, 0.8));
+    out.sound("sound/star/3.mp3", starChime(2637.02, 73, 1.2));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Interface and reward sounds: clicks, beeps, bells, the arrival chime, the sparkle and the
 // level fanfare. Each is built from sines and filtered noise under smooth envelopes.
+#include <algorithm>
 #include <vector>
 
 #include "core/Output.h"
@@ -108,6 +109,8 @@ Buffer sparkle() {
     return b;
 }
 
+constexpr double kFanfareDuckSeconds = 0.6;
+
 // One brassy note of the fanfare: FM with the index falling from bright to mellow.
 Buffer brass(double hz, double hold) {
     Fm p{hz};
@@ -123,7 +126,8 @@ Buffer brass(double hz, double hold) {
 }
 
 // Level complete: a rising arpeggio doubled by a glockenspiel, landing on a held major chord
-// with a soft low pluck underneath.
+// with a soft low pluck underneath. The chord ducks 12 dB from 0.6 s on: that is the
+// earliest the result screen's star chimes can come in over it, and they lead from there.
 Buffer levelCompletion() {
     const std::vector<Partial> glock = {{1.0, 1.0, 0.5}, {2.76, 0.2, 0.15}, {5.4, 0.06, 0.06}};
     Buffer b;
@@ -140,6 +144,9 @@ Buffer levelCompletion() {
     mixInto(b, pluck(130.81, 1.2, 0.3, 61, kRate), chordAt, 0.6f);
     lowpass(b, 8000);
     addReverb(b, kRate, 0.3, 0.55, 0.35, 0.4);
+    const size_t duckAt = samplesFor(kFanfareDuckSeconds, kRate), duckRamp = samplesFor(0.15, kRate);
+    for (size_t i = duckAt; i < b.size(); ++i)
+        b[i] *= static_cast<float>(dbToGain(-12.0 * std::min(1.0, static_cast<double>(i - duckAt) / duckRamp)));
     finishEffect(b, kRate, 0.3, Category::Jingle);
     return b;
 }

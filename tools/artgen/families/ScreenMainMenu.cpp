@@ -171,37 +171,11 @@ void character(Output& out) {
     }
 }
 
-// A triangle pointing along +x with its centroid at (cx, cy) and circumradius r,
-// corners rounded by `round`.
-void playTrianglePath(cairo_t* cr, double cx, double cy, double r, double round) {
-    double px[3], py[3];
-    for (int i = 0; i < 3; ++i) {
-        const double a = i * 2 * M_PI / 3;
-        px[i] = cx + r * std::cos(a);
-        py[i] = cy + r * std::sin(a);
-    }
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < 3; ++i) {
-        const int prev = (i + 2) % 3, next = (i + 1) % 3;
-        auto toward = [&](int other, double d) {
-            const double dx = px[other] - px[i], dy = py[other] - py[i], len = std::hypot(dx, dy);
-            return std::pair<double, double>{px[i] + dx / len * d, py[i] + dy / len * d};
-        };
-        const auto in = toward(prev, round), out = toward(next, round);
-        if (i == 0)
-            cairo_move_to(cr, in.first, in.second);
-        else
-            cairo_line_to(cr, in.first, in.second);
-        cairo_curve_to(cr, px[i], py[i], px[i], py[i], out.first, out.second);
-    }
-    cairo_close_path(cr);
-}
-
 void playButton(Output& out) {
     // The button and its ring turn all the time, so the button carries a symbol rather
-    // than a word: a pizza slice shaped as the play triangle, on a round tomato badge.
-    // Every shading is concentric (no drop shadow or gloss offset to one side), so the
-    // turning shows only in the slice. 91 x 108 so that the ring child sits at its centre.
+    // than a word: a whole pizza on a round tomato badge. Every shading is concentric (no
+    // drop shadow or gloss offset to one side), so the turning shows only in the toppings.
+    // 91 x 108 so that the ring child sits at its centre.
     Image img(91, 108);
     cairo_t* cr = img.cr();
     const double cx = 45.5, cy = 54, rOut = 43;
@@ -220,42 +194,53 @@ void playButton(Output& out) {
     setColour(cr, palette::kCream, 0.9);
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
-    // The slice: centroid on the centre so it turns in place; a white sticker edge keeps
-    // its outline clear against the red.
-    const double tr = 33, round = 6.5;
-    playTrianglePath(cr, cx, cy, tr + 3.5, round + 1.5);
-    setColour(cr, palette::kOutline);
-    cairo_fill(cr);
-    playTrianglePath(cr, cx, cy, tr + 1.5, round + 1);
+    // A whole pizza, its toppings in a ring of six around one: it reads the same at every
+    // angle of its turn (a slice pointed "back" for half of each one).
+    const double pr = 37;
+    cairo_arc(cr, cx, cy, pr + 1.5, 0, 2 * M_PI);
     setColour(cr, palette::kCream.shade(0.5));
     cairo_fill(cr);
-    playTrianglePath(cr, cx, cy, tr - 1.5, round);
-    cairo_path_t* slice = cairo_copy_path(cr);
-    fillGradient(cr, cy - tr, cy + tr, Rgb::hex(0xFFE27A), Rgb::hex(0xFFBE2E));
-    cairo_save(cr);
-    cairo_append_path(cr, slice);
-    cairo_clip(cr);
-    // Crust along the flat back edge, pepperoni on the cheese.
-    const double backX = cx - (tr - 1.5) / 2;
-    cairo_rectangle(cr, backX - 4, cy - tr, 9.5, 2 * tr);
-    fillGradient(cr, cy - tr, cy + tr, palette::kCrust.shade(0.2), palette::kCrust.shade(-0.15));
-    cairo_move_to(cr, backX + 5.5, cy - tr);
-    cairo_line_to(cr, backX + 5.5, cy + tr);
-    setColour(cr, palette::kOutline, 0.8);
+    cairo_arc(cr, cx, cy, pr, 0, 2 * M_PI);
+    cairo_pattern_t* crust = cairo_pattern_create_radial(cx, cy, pr - 8, cx, cy, pr);
+    const Rgb crustIn = palette::kCrust.shade(0.25), crustOut = palette::kCrust.shade(-0.2);
+    cairo_pattern_add_color_stop_rgb(crust, 0, crustIn.r, crustIn.g, crustIn.b);
+    cairo_pattern_add_color_stop_rgb(crust, 1, crustOut.r, crustOut.g, crustOut.b);
+    cairo_set_source(cr, crust);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(crust);
+    strokeOutline(cr, 2.4);
+    const double cheeseR = pr - 7;
+    cairo_arc(cr, cx, cy, cheeseR, 0, 2 * M_PI);
+    cairo_pattern_t* cheese = cairo_pattern_create_radial(cx, cy, 2, cx, cy, cheeseR);
+    cairo_pattern_add_color_stop_rgb(cheese, 0, 1.0, 0.9, 0.5);
+    cairo_pattern_add_color_stop_rgb(cheese, 1, 1.0, 0.74, 0.18);
+    cairo_set_source(cr, cheese);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(cheese);
+    setColour(cr, palette::kTomato.shade(-0.1), 0.8);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    const double dots[3][3] = {{cx + 1, cy - 9, 5.6}, {cx + 1, cy + 9, 5.6}, {cx + 14.5, cy, 4.5}};
-    for (const auto& d : dots) {
-        cairo_arc(cr, d[0], d[1], d[2], 0, 2 * M_PI);
-        fillOutlined(cr, Rgb::hex(0xD8362A), 1.4);
-        cairo_arc(cr, d[0] - d[2] * 0.3, d[1] - d[2] * 0.3, d[2] * 0.3, 0, 2 * M_PI);
-        setColour(cr, palette::kWhite, 0.45);
-        cairo_fill(cr);
+    // Six cuts, between the pepperoni.
+    for (int i = 0; i < 6; ++i) {
+        const double a = M_PI / 6 + i * M_PI / 3;
+        cairo_move_to(cr, cx + 3 * std::cos(a), cy + 3 * std::sin(a));
+        cairo_line_to(cr, cx + cheeseR * std::cos(a), cy + cheeseR * std::sin(a));
     }
-    cairo_restore(cr);
-    cairo_append_path(cr, slice);
-    strokeOutline(cr, 2.2);
-    cairo_path_destroy(slice);
+    setColour(cr, palette::kCrust.shade(-0.3), 0.55);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    auto pepperoni = [&](double x, double y, double r) {
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        fillOutlined(cr, Rgb::hex(0xD8362A), 1.3);
+        cairo_arc(cr, x, y, r * 0.45, 0, 2 * M_PI);
+        setColour(cr, palette::kWhite, 0.28);
+        cairo_fill(cr);
+    };
+    pepperoni(cx, cy, 5.8);
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3;
+        pepperoni(cx + 18.5 * std::cos(a), cy + 18.5 * std::sin(a), 5.6);
+    }
     out.png("main scene/play.png", img);
 }
 

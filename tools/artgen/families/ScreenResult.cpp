@@ -26,6 +26,23 @@ constexpr double kTitleRow = 158;
 constexpr double kSummaryRow = 282;
 constexpr double kGameOverRibbonRow = 250;
 
+// Still life at the two ends of the counter, away from the buttons.
+void counterStillLife(cairo_t* cr) {
+    PizzaLook look;
+    look.topping = 9;
+    drawPlate(cr, 112, 520, 96, 34);
+    cairo_save(cr);
+    cairo_translate(cr, 112, 508);
+    cairo_scale(cr, 1, 0.36);
+    drawPizza(cr, 0, 0, 76, look);
+    cairo_restore(cr);
+    drawKetchupBottle(cr, 210, 480, 80);
+    drawJuiceGlass(cr, 760, 490, 76, colours::kOrange, 0.85);
+    drawFriesPack(cr, 842, 470, 108);
+    drawTomato(cr, 910, 520, 18);
+    drawBasilLeaf(cr, 40, 536, 30, 0.3);
+}
+
 void background(Output& out) {
     Image img(kScreenW, kScreenH);
     cairo_t* cr = img.cr();
@@ -43,20 +60,7 @@ void background(Output& out) {
     cairo_move_to(cr, 0, 534);
     cairo_line_to(cr, kW, 534);
     strokeOutline(cr, 3);
-    // Still life at the two ends of the counter, away from the buttons.
-    PizzaLook look;
-    look.topping = 9;
-    drawPlate(cr, 112, 520, 96, 34);
-    cairo_save(cr);
-    cairo_translate(cr, 112, 508);
-    cairo_scale(cr, 1, 0.36);
-    drawPizza(cr, 0, 0, 76, look);
-    cairo_restore(cr);
-    drawKetchupBottle(cr, 210, 480, 80);
-    drawJuiceGlass(cr, 760, 490, 76, colours::kOrange, 0.85);
-    drawFriesPack(cr, 842, 470, 108);
-    drawTomato(cr, 910, 520, 18);
-    drawBasilLeaf(cr, 40, 536, 30, 0.3);
+    counterStillLife(cr);
     out.png("selection/bg.png", img);
 }
 
@@ -148,9 +152,56 @@ void chefHatOrnament(cairo_t* cr, double cx, double cy) {
     sparkle(cr, cx + 52, cy - 64, 8);
 }
 
+// Closing time: the loss screen covers the shared background's sunburst and bunting (a
+// party for a win) down to the tablecloth with a quiet evening sky, a moon, a few stars
+// and slow clouds, so a lost level reads calm rather than festive.
+void eveningSky(cairo_t* cr) {
+    constexpr double kClothTop = 500;
+    cairo_rectangle(cr, 0, 0, kW, kClothTop);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kClothTop);
+    const Rgb top = Rgb::hex(0x5E6A9C), middle = Rgb::hex(0x9C8DB5), low = Rgb::hex(0xF0C2A2);
+    cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(sky, 0.55, middle.r, middle.g, middle.b);
+    cairo_pattern_add_color_stop_rgb(sky, 1, low.r, low.g, low.b);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    // A crescent moon at the top left, clear of the title and of the settings button.
+    const double mx = 132, my = 92, mr = 34;
+    glow(cr, mx, my, 90, Rgb(1, 0.96, 0.8), 0.35);
+    cairo_push_group(cr);
+    cairo_arc(cr, mx, my, mr, 0, 2 * M_PI);
+    fillOutlined(cr, Rgb::hex(0xFFF0B8), 2.5);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, mx + 15, my - 9, mr * 0.86, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    const double stars[][3] = {{250, 40, 5},   {330, 110, 3.5}, {620, 52, 4.5}, {720, 120, 3},
+                               {805, 36, 3.5}, {60, 190, 3},    {900, 170, 4},  {470, 30, 3}};
+    for (const auto& st : stars)
+        sparkle(cr, st[0], st[1], st[2], 0.75);
+    cairo_push_group(cr);
+    drawCloud(cr, 40, 300, 190, 58, 11);
+    drawCloud(cr, 730, 270, 210, 62, 12);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.7);
+    // The sky's bottom edge sinks into the warm light over the counter.
+    cairo_rectangle(cr, 0, kClothTop - 60, kW, 60);
+    cairo_pattern_t* haze = cairo_pattern_create_linear(0, kClothTop - 60, 0, kClothTop);
+    cairo_pattern_add_color_stop_rgba(haze, 0, low.r, low.g, low.b, 0);
+    cairo_pattern_add_color_stop_rgba(haze, 1, 1, 0.9, 0.75, 0.8);
+    cairo_set_source(cr, haze);
+    cairo_fill(cr);
+    cairo_pattern_destroy(haze);
+    // What stands on the counter stands in front of the sky, as on the shared background.
+    counterStillLife(cr);
+}
+
 void gameOver(Output& out) {
     Image img(kScreenW, kScreenH);
     cairo_t* cr = img.cr();
+    eveningSky(cr);
     titleGlow(cr);
     summaryGlow(cr);
     const double clockRow = kOrnamentRow - 4;

@@ -12,6 +12,7 @@
 #include "families/FoodToppings.h"
 #include "families/ScreenFood.h"
 #include "families/ScreenKit.h"
+#include "families/ScreenStars.h"
 #include "families/ScreenTown.h"
 #include "families/UiGlyphs.h"
 
@@ -379,9 +380,13 @@ void page6(Image& img) {
     fillGradient(cr, 148, 164, Rgb::hex(0xFF8A5C), palette::kTomato, true);
     strokeOutline(cr, 2);
     drawClock(cr, 136, 156, 20);
+    // The star marks stand on the bar as in the kitchen: the first passes at 40% of the
+    // time, the second at 70%.
+    drawStarSocket(cr, 150 + 0.4 * 150, 146, 9);
+    drawRatingStar(cr, 150 + 0.7 * 150, 146, 9);
     captionText(cr, "3 / 5", Font::Button, 22, 382, 156, palette::kWhite, 2);
-    caption(cr,
-            {"Drag each item onto the customer's order bubble.", "Serve enough customers before the time runs out!"});
+    caption(cr, {"Drag each item onto the customer's order bubble.",
+                 "Serve them all in time: the faster, the more stars!", "P pauses. T plays by taps instead of drags."});
     pageDots(cr, 6);
 }
 
@@ -405,7 +410,23 @@ void skipButton(Output& out) {
     out.png("tutorials/skip.png", img);
 }
 
+// What every page has in common, shown alone between two pages: the wall, the empty card,
+// the headline ribbon and the page dots, none of them lit.
+void backdrop(Image& img) {
+    cairo_t* cr = img.cr();
+    wall(cr);
+    ribbon(cr, kW / 2, 58, 600, 66, palette::kTomato);
+    beginCard(cr);
+    cairo_rectangle(cr, 0, kCounterTop, kW, 14);
+    fillShaded(cr, palette::kCream, kCounterTop, kCounterTop + 14, 3);
+    endCard(cr);
+    pageDots(cr, 0);
+}
+
 void tutorialFamily(Output& out) {
+    Image back(kScreenW, kScreenH);
+    backdrop(back);
+    out.png("tutorials/backdrop.png", back);
     void (*pages[6])(Image&) = {page1, page2, page3, page4, page5, page6};
     for (int i = 0; i < 6; ++i) {
         Image img(kScreenW, kScreenH);
