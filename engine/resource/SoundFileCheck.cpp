@@ -44,7 +44,8 @@ size_t frameLength(const Bytes& b, size_t at) {
     const bool mpeg1 = version == 3;
     const int kbps = mpeg1 ? kMpeg1Kbps[bitrateIndex] : kMpeg2Kbps[bitrateIndex];
     const int rate = kMpeg1Rates[rateIndex] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
-    return static_cast<size_t>((mpeg1 ? 144000 : 72000) * kbps / rate + padding);
+    const int length = (mpeg1 ? 144000 : 72000) * kbps / rate + padding;  // at most 4,609 bytes
+    return static_cast<size_t>(length);
 }
 
 // Walks the frames: the last one must end within the file. A LAME or Xing header in the
