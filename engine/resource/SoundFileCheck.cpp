@@ -13,11 +13,13 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 std::uint32_t bigEndian(const Bytes& b, size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 
 std::uint32_t littleEndian(const Bytes& b, size_t at) {
-    return (std::uint32_t{b[at + 3]} << 24) | (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 1]} << 8) | b[at];
+    return (std::uint32_t{b[at + 3]} << 24) | (std::uint32_t{b[at + 2]} << 16) | (std::uint32_t{b[at + 1]} << 8) |
+           b[at];
 }
 
 std::string cutShort(size_t has, size_t needs) {
@@ -53,7 +55,8 @@ size_t frameLength(const Bytes& b, size_t at) {
 std::optional<std::string> mp3Damage(const Bytes& b) {
     size_t at = 0;
     if (b.size() >= 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3') {
-        at = 10 + ((size_t{b[6]} & 0x7F) << 21 | (size_t{b[7]} & 0x7F) << 14 | (size_t{b[8]} & 0x7F) << 7 | (b[9] & 0x7F));
+        at = 10 +
+             ((size_t{b[6]} & 0x7F) << 21 | (size_t{b[7]} & 0x7F) << 14 | (size_t{b[8]} & 0x7F) << 7 | (b[9] & 0x7F));
         if ((b[5] & 0x10) != 0) at += 10;  // a footer
         if (at > b.size()) return cutShort(b.size(), at);
     }
