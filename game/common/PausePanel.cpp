@@ -97,12 +97,14 @@ void PausePanel::build(engine::Node* scene, engine::Node* screen, SharedControls
 
     countInDigit = addSprite(root, "ui/pause/count3.png", kCentre, 3);
     countInDigit->setVisible(false);
+    musicVolume_ = audio().getBackgroundMusicVolume();
+    showSwitches();
 }
 
 void PausePanel::open() {
     if (!pauseLayer || state_ == State::Open) return;
     if (state_ == State::Running) {
-        screen_->setFrozen(true);
+        setScreenStopped(true);
         // What was sounding belongs to the moment that stopped; the music goes on, softer.
         audio().stopAllEffects();
         musicVolume_ = audio().getBackgroundMusicVolume();
@@ -170,7 +172,7 @@ void PausePanel::finishCountIn() {
     countInDigit->setVisible(false);
     pauseLayer->setVisible(false);
     restoreSound();
-    screen_->setFrozen(false);
+    setScreenStopped(false);
     if (actions_.resumed) actions_.resumed();
 }
 
@@ -183,6 +185,14 @@ void PausePanel::leave(const std::function<void()>& action) {
     state_ = State::Running;
     pauseMenu->setVisible(false);
     if (action) action();
+}
+
+// Frozen, and deaf to a touch that was already under way when the panel opened (its
+// moves and its end reach nothing: whatever it held stays held, as after a cancel).
+void PausePanel::setScreenStopped(bool stopped) {
+    screen_->setFrozen(stopped);
+    for (const auto& listener : screen_->touchListeners())
+        listener->enabled = !stopped;
 }
 
 void PausePanel::restoreSound() {

@@ -82,6 +82,7 @@ private:
     void finishCountIn();
     void leave(const std::function<void()>& action);
     void restoreSound();
+    void setScreenStopped(bool stopped);
     void showSwitches();
 
     engine::Node* screen_ = nullptr;

@@ -17,8 +17,10 @@
 #include "game/kitchen/stations/StationSet.h"
 #include "game/layout/KitchenLayout.h"
 #include "game/levels/CurrentLevel.h"
+#include "game/levels/GoalCard.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
+#include "game/levels/RelaxedTime.h"
 
 namespace game {
 
@@ -45,6 +47,7 @@ bool PlayingScene::init() {
 
     bakeTime = 3.0f;
     friesCookTime = 1.5f;
+    isClockOff = relaxed_time::isOn();
     // One seed per level: customers made within one second must not share their draws, and
     // a run with a fixed wall clock and seed stays repeatable.
     engine::Rand48::seed(engine::Engine::get().wallClockSeconds());
@@ -80,6 +83,8 @@ bool PlayingScene::init() {
     runAction(engine::sequence({engine::delayTime(0.5), engine::callFunc([this] { createCustomer1(); })}));
     runAction(engine::sequence({engine::delayTime(1.5), engine::callFunc([this] { createCustomer2(); })}));
     runAction(engine::sequence({engine::delayTime(2.5), engine::callFunc([this] { createCustomer3(); })}));
+    showGoalCard(*this, currentLevel().getLevelNum(), currentLevel().getNumOfCustomer());
+    addPauseKeys();
     return true;
 }
 
@@ -93,6 +98,9 @@ void PlayingScene::addTopBar() {
     clock = clockIcon;
     clockIcon->setPosition(kitchen::at(layout::kClock));
     topBar->addChild(clockIcon);
+    // Without the clock its icon stands back: the bar still shows the normal time, which
+    // rates the level, but nothing ends when it is full.
+    if (isClockOff) clockIcon->setOpacity(kClockOffOpacity);
 
     auto bar2 = kitchen::spriteFromFile("playing scene/bg/top/timeBar.png");
     timeBar = bar2;
@@ -100,6 +108,8 @@ void PlayingScene::addTopBar() {
     bar2->setAnchorPoint(engine::Vec2(0, 0.5f));
     bar2->setScaleX(0);
     topBar->addChild(bar2);
+    timeBarStars.build(topBar, kitchen::at(layout::kTimeBar), bar2->getContentSize().width,
+                       bar2->getContentSize().height);
 
     timeProgress = 0;
     timeStep = 0.1f;
@@ -122,6 +132,16 @@ void PlayingScene::addTopBar() {
     coinText->setPosition(kitchen::at(layout::kCoinLabel));
     topBar->addChild(coinText);
 
+    auto levelText = kitchen::label("Level " + std::to_string(currentLevel().getLevelNum()));
+    levelLabel = levelText;
+    levelText->setPosition(kitchen::at(layout::kLevelLabel));
+    topBar->addChild(levelText);
+
+    auto pauseIcon = kitchen::spriteFromFile("ui/pause/button.png");
+    pauseButton = pauseIcon;
+    pauseIcon->setPosition(kitchen::at(layout::kPauseButton));
+    topBar->addChild(pauseIcon);
+
     servedCustomerCount = 0;
     coins = 0;
 }
@@ -131,6 +151,12 @@ void PlayingScene::changeTime(float) {
         timeBar->setScaleX(timeProgress);
         timeProgress += (1 / timeLimit) * timeStep;
         timeLeft -= timeStep;
+        timeBarStars.show(timeLeft, timeLimit);
+        return;
+    }
+    // Without the clock the level goes on past its normal time, with the bar full.
+    if (isClockOff) {
+        isPastNormalTime = true;
         return;
     }
     unscheduleAllCallbacks();
@@ -158,8 +184,11 @@ void PlayingScene::levelCompleted() {
     isLevelOver = true;
     const LevelInfo& level = currentLevel();
     recordLevelWon(level.getLevelNum());
+    const Clock played = !isClockOff                    ? Clock::Normal
+                         : wasPastNormalTimeAtLastServe ? Clock::OffPastTime
+                                                        : Clock::OffInTime;
     rateWonLevel(level.getLevelNum(), servedCustomerCount, level.getNumOfCustomer(), coins, timeLeftAtLastServe,
-                 timeLimit);
+                 timeLimit, played);
     endLevel(AfterLoading::LevelCompleted);
 }
 
@@ -259,6 +288,10 @@ void PlayingScene::describe(engine::StateWriter& w) const {
     OVL_DESCRIBE(w, bakeTime);
     OVL_DESCRIBE(w, friesCookTime);
     OVL_DESCRIBE(w, isLevelOver);
+    OVL_DESCRIBE(w, isClockOff);
+    OVL_DESCRIBE(w, isPastNormalTime);
+    OVL_DESCRIBE(w, levelLabel);
+    OVL_DESCRIBE(w, pauseButton);
     w.beginObject("visibleSize");
     w.number("width", visibleSize.width);
     w.number("height", visibleSize.height);
@@ -275,6 +308,8 @@ void PlayingScene::describe(engine::StateWriter& w) const {
     stations_->fries.describe(w);
 
     controls.describe(w);
+    timeBarStars.describe(w);
+    pause.describe(w);
 }
 
 }  // namespace game

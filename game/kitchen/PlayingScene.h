@@ -9,12 +9,14 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/SceneFlow.h"
 #include "game/app/Screen.h"
+#include "game/common/PausePanel.h"
 #include "game/common/SharedControls.h"
 #include "game/kitchen/TapToMove.h"
 #include "game/kitchen/items/JuiceGlass.h"
 #include "game/kitchen/items/Oven.h"
 #include "game/kitchen/items/Pizza.h"
 #include "game/kitchen/items/Plate.h"
+#include "game/levels/TimeBarStars.h"
 
 namespace game {
 
@@ -48,6 +50,15 @@ public:
     void onTouchEnded(engine::Touch* touch) override;
     void onTouchCancelled(engine::Touch* touch) override;
     void describe(engine::StateWriter& writer) const override;
+    void onEnter() override;
+
+    // --- pause (PlayingScenePause.cpp): the top bar's button, P and Space, and going to
+    // the background open the pause panel over the frozen kitchen.
+    void onEnterBackground() override;
+    bool isPlayPaused() const override { return pause.isPaused(); }
+    bool showsOwnPause() const override { return pause.isPaused(); }
+    void pauseLevel();
+    bool isOnPauseButton(engine::Vec2 point) const;
 
     // --- top bar, timer and end of level
     void addTopBar();
@@ -183,6 +194,24 @@ public:
     // Seconds left on the level timer when the last required customer was served (rates the win).
     float timeLeftAtLastServe = 0;
 
+    // Playing without the clock: the level has no time limit; its normal time still rates
+    // it. Past that time (the tick that would have ended the level has come) a win earns
+    // no star; `wasPastNormalTimeAtLastServe` says so of the last required serve.
+    bool isClockOff = false;
+    static constexpr uint8_t kClockOffOpacity = 110;  // the clock icon's, without the clock
+    bool isPastNormalTime = false;
+    bool wasPastNormalTimeAtLastServe = false;
+
+    // The top bar's level number and pause button, the star marks on the time bar and the
+    // pause panel (beside the layer in the scene, so that it runs while the kitchen is frozen).
+    engine::Label* levelLabel = nullptr;
+    engine::Sprite* pauseButton = nullptr;
+    TimeBarStars timeBarStars;
+    PausePanel pause;
+
+    // The level has started to leave for its result (once, for good).
+    bool hasLeftLevel() const { return hasLeftLevel_; }
+
     // The kitchen's own stations, for each other's use.
     stations::StationSet& stations() { return *stations_; }
 
@@ -196,6 +225,10 @@ private:
     void markTakersOfHeld();
     void clearTakerMarks();
     TapToMove tapToMove_;
+
+    // P and Space pause and resume (PlayingScenePause.cpp).
+    void addPauseKeys();
+    void setClock(bool on);
 
     // Leaves for the loading screen (which then opens `next`), once.
     void endLevel(AfterLoading next);

@@ -10,6 +10,12 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
     const engine::Vec2 point = touch->getLocation();
     stations::StationSet& at = *stations_;
 
+    // 0. The pause button: the panel takes the kitchen's touches from here on.
+    if (isOnPauseButton(point) && !pause.isPaused()) {
+        pauseLevel();
+        if (pause.isPaused()) return true;
+    }
+
     // 1. The settings drop-down sees every touch; the kitchen goes on whatever it did.
     controls.onTouchBegan(point);
     // 2-3. Juice buttons, each on its own, then at most one full glass.

@@ -88,6 +88,10 @@ constexpr Point kTimeBar{261.32974, 30.462128};  // left end: the bar grows to t
 constexpr Point kServedLabel{553.24414, 30.462097};
 constexpr Point kTargetLabel{590.3661, 30.462128};
 constexpr Point kCoinLabel{700.04504, 30.462067};
+// On the red band: the level's number at the left end, the pause button right of the
+// counters (clear of the settings drop-down below it).
+constexpr Point kLevelLabel{104, 48};
+constexpr Point kPauseButton{800, 38};
 
 // --- juice machine: banana, orange, strawberry (index 0..2)
 constexpr Point kMachineBack{85.93152, 274.57956};

@@ -56,6 +56,13 @@ TEST_P(GlassServeTest, TheOrangeGlassServesTheFirstMatchingOrderItemOfTheMarkedC
     if (c.served && c.order.size() == 3) {
         EXPECT_EQ(orderItems(2).front().get(), second) << "only the first copy goes";
     }
+    // A refused delivery shakes the bubble (turning it only, so the mark by scale stays
+    // readable) and it comes to rest upright; a served one does not move.
+    frames(3);
+    EXPECT_EQ(bubble(2)->getRotation() != 0, !c.served) << "rotation " << bubble(2)->getRotation();
+    EXPECT_FLOAT_EQ(bubble(2)->getScale(), marks::kBubble);
+    wait(0.5);
+    EXPECT_NEAR(bubble(2)->getRotation(), 0, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, GlassServeTest,

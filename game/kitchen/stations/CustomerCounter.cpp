@@ -284,8 +284,22 @@ bool CustomerCounter::serveToMarkedCustomer(engine::Node* item, const std::funct
             scene_.CheckPlayerStatus(open);
             return true;
         }
+        // The marked customer did not order this: the bubble shakes its head.
+        shakeBubble(*bubble);
     }
     return false;
+}
+
+void CustomerCounter::shakeBubble(engine::Node& bubble) {
+    // Rotation only: the bubble's scale marks the customer and its position places its
+    // pictures. The turns add up to none, and a new shake starts from upright.
+    bubble.stopActionByTag(kShakeTag);
+    bubble.setRotation(0);
+    engine::ActionPtr shake =
+        engine::sequence({engine::rotateBy(0.05, 9), engine::rotateBy(0.1, -18), engine::rotateBy(0.08, 14),
+                          engine::rotateBy(0.06, -9), engine::rotateBy(0.04, 4)});
+    shake->setTag(kShakeTag);
+    bubble.runAction(shake);
 }
 
 void CustomerCounter::resetBubbles() {
@@ -302,6 +316,7 @@ void CustomerCounter::checkPlayerStatus(SpriteArray& orderItems) {
     if (scene_.servedCustomerCount == target && !scene_.isLevelOver) {
         scene_.isLevelOver = true;
         scene_.timeLeftAtLastServe = scene_.timeLeft;
+        scene_.wasPastNormalTimeAtLastServe = scene_.isPastNormalTime;
         scene_.runAction(
             engine::sequence({engine::delayTime(0.5), engine::callFunc([this] { scene_.levelCompleted(); })}));
     }

@@ -41,6 +41,9 @@ public:
     // End phase: the marked customer takes the item when its open order holds the item's
     // tag; `putAway` runs before the serving check.
     bool serveToMarkedCustomer(engine::Node* item, const std::function<void()>& putAway);
+    // A refused delivery: a short shake of the marked bubble (no sound, nothing else changes).
+    void shakeBubble(engine::Node& bubble);
+    static constexpr int kShakeTag = 7301;
     void resetBubbles();
 
     void checkPlayerStatus(SpriteArray& orderItems);

@@ -88,6 +88,9 @@ constexpr int kTrayLockW = 46, kTrayLockH = 52;
 constexpr int kTopBarW = 960, kTopBarH = 66;
 constexpr Point kTimeBar = shared::kTimeBar;  // left end, the bar grows to the right
 constexpr int kTimeBarW = 250, kTimeBarH = 16;
+// The pill behind the level's number at the bar's left end, in picture x; its label is
+// centred on it.
+constexpr double kLevelPillX0 = shared::kLevelLabel.x - 60, kLevelPillX1 = shared::kLevelLabel.x + 60;
 constexpr double kTargetLabelX = shared::kTargetLabel.x, kCoinLabelX = shared::kCoinLabel.x,
                  kLabelY = shared::kTargetLabel.y;
 constexpr int kClockSize = 42;

@@ -69,7 +69,12 @@ Image topBar() {
     cairo_rectangle(cr, -4, 30, w + 8, 5);
     fillVertical(cr, 30, 35, palette::kCream, palette::kCream.shade(-0.1), 1.5);
     awning(cr, -6, w + 24);
-    drawText(cr, "Ovenlark", Font::Title, 26, 104, 17, palette::kCream.shade(0.3), palette::kOutline, 2.5);
+    // The level's number sits on a dark pill of its own at the left, like the counters.
+    const double levelY = up(kTopBarHeight, L::shared::kLevelLabel.y);
+    roundedRectPath(cr, L::kLevelPillX0, levelY - 13, L::kLevelPillX1 - L::kLevelPillX0, 26, 13);
+    fillVertical(cr, levelY - 13, levelY + 13, palette::kOutline.shade(0.1), palette::kOutline.shade(0.26), 0);
+    roundedRectPath(cr, L::kLevelPillX0, levelY - 13, L::kLevelPillX1 - L::kLevelPillX0, 26, 13);
+    strokeColour(cr, palette::kCream, 2.0, 0.8);
     // The plaque that carries the clock, the time bar and the counters.
     const double px0 = 212, px1 = 746, pTop = 4, pBottom = kTopBarHeight - 4;
     dropShadow(cr, (px0 + px1) / 2, pBottom - 2, (px1 - px0) / 2, 6, 0.35);
@@ -83,13 +88,7 @@ Image topBar() {
     setLinear(cr, 0, ty - 12, 0, ty + 12, {{0, palette::kOutline.shade(0.15)}, {1, palette::kOutline.shade(0.45)}});
     cairo_fill_preserve(cr);
     strokeOutline(cr, 2.0);
-    // Quarter ticks.
-    for (int i = 1; i < 4; ++i) {
-        const double x = L::kTimeBar.x + L::kTimeBarW * i / 4.0;
-        cairo_move_to(cr, x, ty - 6);
-        cairo_line_to(cr, x, ty + 6);
-        strokeColour(cr, palette::kCream, 1.2, 0.35);
-    }
+    // No ticks of its own: the game puts a star mark at each star line.
     // Served / target.
     pill(cr, 521, 612);
     personIcon(cr, 531, up(kTopBarHeight, L::kLabelY));

@@ -12,6 +12,7 @@
 #include "families/FoodToppings.h"
 #include "families/ScreenFood.h"
 #include "families/ScreenKit.h"
+#include "families/ScreenStars.h"
 #include "families/ScreenTown.h"
 #include "families/UiGlyphs.h"
 
@@ -379,9 +380,13 @@ void page6(Image& img) {
     fillGradient(cr, 148, 164, Rgb::hex(0xFF8A5C), palette::kTomato, true);
     strokeOutline(cr, 2);
     drawClock(cr, 136, 156, 20);
+    // The star marks stand on the bar as in the kitchen: the first passes at 40% of the
+    // time, the second at 70%.
+    drawStarSocket(cr, 150 + 0.4 * 150, 146, 9);
+    drawRatingStar(cr, 150 + 0.7 * 150, 146, 9);
     captionText(cr, "3 / 5", Font::Button, 22, 382, 156, palette::kWhite, 2);
-    caption(cr,
-            {"Drag each item onto the customer's order bubble.", "Serve enough customers before the time runs out!"});
+    caption(cr, {"Drag each item onto the customer's order bubble.",
+                 "Serve them all in time: the faster, the more stars!", "P pauses. T plays by taps instead of drags."});
     pageDots(cr, 6);
 }
 

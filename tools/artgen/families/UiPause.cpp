@@ -54,7 +54,10 @@ Image panel() {
     cairo_t* cr = img.cr();
     card(cr, 10, 34, kPanelW - 20, kPanelH - 48, 28);
     screen::ribbon(cr, kPanelW / 2.0, 38, 300, 58, palette::kTomato);
-    titleText(cr, "Paused", Font::Title, 44, kPanelW / 2.0, 34, {});
+    // A short shadow: a long one would fall off the ribbon onto the card.
+    screen::TitleStyle style;
+    style.shadowDrop = 2;
+    titleText(cr, "Paused", Font::Title, 42, kPanelW / 2.0, 31, style);
     // A soft line above the switches' row.
     cairo_move_to(cr, 52, 318);
     cairo_line_to(cr, kPanelW - 52, 318);
