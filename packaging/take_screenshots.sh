@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the screenshots the AppStream metainfo names, with the headless driver: a busy
-# kitchen (two pizzas on the plates, one baking, juice pouring, fries in the grill, three
-# customers waiting), the level selection with stars, and the main menu.
+# kitchen (a pizza on a plate, another baking, juice pouring, three customers waiting), the
+# level selection, and the main menu.
 #   take_screenshots.sh OVENLARK ASSET_DIR OUT_DIR
 set -euo pipefail
 game=$1 assets=$2 out=$3

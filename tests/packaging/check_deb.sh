@@ -120,8 +120,10 @@ for image in $images; do
     [[ $(file -b "$work/screenshots/$image") == "PNG image data, 960 x 640"* ]] && pass "screenshot $image" ||
         fail "screenshot $image: $(file -b "$work/screenshots/$image")"
 done
-grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" && pass "metainfo release $version" ||
-    fail "the metainfo has no release $version"
+# The metainfo's release is the project's version, dated as the package's changelog entry.
+released=$(date -u -d "$(dpkg-parsechangelog -l "$root_dir/debian/changelog" -S Date)" +%F)
+grep -q "<release version=\"$version\" date=\"$released\"" "$metainfo" &&
+    pass "metainfo release $version of $released" || fail "the metainfo has no release $version of $released"
 grep -q '<launchable type="desktop-id">ovenlark.desktop</launchable>' "$metainfo" &&
     pass "metainfo launches ovenlark.desktop" || fail "metainfo launchable"
 
