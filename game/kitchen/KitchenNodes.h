@@ -9,8 +9,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/Decor.h"
+#include "game/common/LayoutAt.h"
 #include "game/common/NumberedPath.h"
-#include "game/layout/LayoutPoint.h"
 
 namespace game::kitchen {
 
@@ -26,11 +26,7 @@ engine::Ref<engine::Label> label(const std::string& text);
 
 using game::numbered;
 
-// A shared layout point as the engine's vector (the layout's doubles hold the same
-// decimals the game's floats are read from).
-constexpr engine::Vec2 at(layout::Point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
+using game::at;
 
 // The button rule: `point` (design coordinates), converted into the node's parent's
 // space, inside the node's bounding box. Visibility is tested separately.

@@ -8,7 +8,7 @@ namespace game {
 
 bool PlayingScene::onTouchBegan(engine::Touch* touch) {
     const engine::Vec2 point = touch->getLocation();
-    stations::StationSet& at = *stations_;
+    stations::StationSet& station = *stations_;
 
     // 0. The pause button: the panel takes the kitchen's touches from here on.
     if (isOnPauseButton(point) && !pause.isPaused()) {
@@ -19,15 +19,15 @@ bool PlayingScene::onTouchBegan(engine::Touch* touch) {
     // 1. The settings drop-down sees every touch; the kitchen goes on whatever it did.
     controls.onTouchBegan(point);
     // 2-3. Juice buttons, each on its own, then at most one full glass.
-    at.juice.touchBegan(point);
+    station.juice.touchBegan(point);
     // 4-5. The grill while no batch cooks, then a waiting fries pack.
-    at.fries.touchBegan(point);
+    station.fries.touchBegan(point);
     // 6. Bread buttons: one base at most, round before heart.
-    at.plates.touchBegan(point);
+    station.plates.touchBegan(point);
     // 7. The tray: a new topping, cheese or brush sprite, already held.
-    at.tray.touchBegan(point);
+    station.tray.touchBegan(point);
     // 8. The first pizza that can be lifted, in the order they were made; the last step.
-    at.plates.liftPizza(point);
+    station.plates.liftPizza(point);
     return true;
 }
 

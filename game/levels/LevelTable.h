@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/layout/ScreenLayout.h"
+
 namespace game {
 
-constexpr int kLevelCount = 45;
+using layout::kLevelCount;
 
 // Level time per customer to serve; the level selection fills every record with it.
 constexpr float kSecondsPerCustomer = 20.0f;

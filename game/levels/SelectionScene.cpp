@@ -12,8 +12,10 @@
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
 #include "game/common/DescribeMember.h"
+#include "game/common/LayoutAt.h"
 #include "game/common/NumberedPath.h"
 #include "game/common/Sounds.h"
+#include "game/layout/ScreenLayout.h"
 #include "game/levels/LevelTable.h"
 #include "game/levels/Progress.h"
 #include "game/levels/StarRating.h"
@@ -27,14 +29,6 @@ namespace {
 constexpr float kWindowY = 304.0263f;
 constexpr float kWindowCentreX = 550.86957f;
 constexpr int kArrowMenuZ = 10;
-
-// Slot s (1..15) of every window, in the window's own coordinates.
-constexpr engine::Vec2 kSlots[15] = {
-    {114.721405f, 331.69186f}, {226.08755f, 329.69516f}, {340.82846f, 329.69516f}, {452.1946f, 329.69516f},
-    {568.6229f, 329.69516f},   {114.72153f, 219.87581f}, {227.77502f, 219.87581f}, {339.14114f, 221.87253f},
-    {452.1946f, 219.8758f},    {566.9355f, 219.8758f},   {114.7215f, 102.06955f},  {227.77502f, 102.06955f},
-    {339.14105f, 102.06952f},  {450.5072f, 102.06952f},  {566.9355f, 102.06952f},
-};
 
 // A level's row of stars overlaps the lower rim of its button, clear of its number and of
 // the row below.
@@ -99,12 +93,14 @@ bool SelectionScene::init() {
         engine::repeatForever(engine::sequence({engine::skewTo(0.5, 3.0f, 0.0f), engine::skewTo(0.5, -3.0f, 0.0f)})));
 
     for (int win = 0; win < 3; ++win) {
-        const engine::Vec2 at = win == 0 ? engine::Vec2(kWindowCentreX, kWindowY) : engine::Vec2(w + w / 2, kWindowY);
-        engine::Sprite* window = addSprite(this, numbered("selection/window%d.png", win + 1).c_str(), at);
+        const engine::Vec2 place =
+            win == 0 ? engine::Vec2(kWindowCentreX, kWindowY) : engine::Vec2(w + w / 2, kWindowY);
+        engine::Sprite* window = addSprite(this, numbered("selection/window%d.png", win + 1).c_str(), place);
         levelWindows[static_cast<size_t>(win)] = window;
-        for (int slot = 0; slot < 15; ++slot) {
-            const int level = win * 15 + slot + 1;
-            engine::Sprite* button = addSprite(window, numbered("selection/%d.png", level).c_str(), kSlots[slot]);
+        for (int slot = 0; slot < layout::kLevelsPerWindow; ++slot) {
+            const int level = win * layout::kLevelsPerWindow + slot + 1;
+            engine::Sprite* button = addSprite(window, numbered("selection/%d.png", level).c_str(),
+                                               at(layout::kLevelSlots[static_cast<size_t>(slot)]));
             button->setVisible(level == 1);
             levelButtons[static_cast<size_t>(level - 1)] = button;
         }
@@ -130,7 +126,8 @@ bool SelectionScene::init() {
     controls.settingsPanel->addTouchListener(panelTouch);
 
     characterSprite = addSprite(this, "selection/bg/character/character.png", {134.09f, 216.1709f});
-    closedEyesSprite = addSprite(characterSprite, "selection/bg/character/closeEyes.png", {187.2976f, 403.3529f});
+    closedEyesSprite =
+        addSprite(characterSprite, "selection/bg/character/closeEyes.png", at(layout::kSelectionCookClosedEyes));
     closedEyesSprite->runAction(engine::repeatForever(blink(3.0, 0.4)));
     return true;
 }

@@ -9,10 +9,11 @@
 #include "game/app/Screen.h"
 #include "game/common/SharedControls.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelTable.h"
 
 namespace game {
 
-// The level selection screen: 45 level buttons on three windows of fifteen.
+// The level selection screen: kLevelCount level buttons on windows of fifteen.
 class SelectionScene : public Screen {
 public:
     static engine::Ref<engine::Scene> createScene();
@@ -37,7 +38,7 @@ public:
     engine::Sprite* characterSprite = nullptr;
     engine::Sprite* closedEyesSprite = nullptr;
     std::array<engine::Sprite*, 3> levelWindows{};
-    std::array<engine::Sprite*, 45> levelButtons{};
+    std::array<engine::Sprite*, kLevelCount> levelButtons{};
     int currentWindow = 1;
     engine::Sprite* headingSprite = nullptr;
     engine::MenuItem* nextArrow = nullptr;
@@ -46,7 +47,7 @@ public:
 
     // Each level's best rating, a row of stars under its button (a child of the button, so
     // shown exactly when the level is open), and the sum over all levels in the corner.
-    std::array<engine::Sprite*, 45> levelStars{};
+    std::array<engine::Sprite*, kLevelCount> levelStars{};
     engine::Sprite* starTotalBadge = nullptr;
     engine::Label* starTotalLabel = nullptr;
     int totalStars = 0;

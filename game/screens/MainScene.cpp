@@ -7,8 +7,10 @@
 #include "game/app/SceneFlow.h"
 #include "game/common/Decor.h"
 #include "game/common/DescribeMember.h"
+#include "game/common/LayoutAt.h"
 #include "game/common/Sounds.h"
 #include "game/host/StoreLinks.h"
+#include "game/layout/ScreenLayout.h"
 
 namespace game {
 
@@ -41,13 +43,13 @@ bool MainScene::init() {
     cloud3 = addDriftingCloud(this, kClouds[2], h);
 
     background = addSprite(this, "main scene/bg.png", {w / 2, h / 2});
-    character = addSprite(this, "main scene/character/character.png", {481.68707f, 316.0065f});
-    eyeball = addSprite(character, "main scene/character/eyeBall.png", {693.5074f, 303.51712f}, -1);
-    lens = addSprite(character, "main scene/character/lense.png", {690.13257f, 301.52042f}, -1);
-    lens->runAction(
-        engine::repeatForever(engine::sequence({engine::moveTo(0.5, {690.13257f, 301.52042f}),
-                                                engine::moveTo(0.5, {693.5074f, 301.52042f}), engine::delayTime(2)})));
-    closedEyes = addSprite(character, "main scene/character/closeEyes.png", {693.5073f, 301.5204f});
+    character = addSprite(this, "main scene/character/character.png", at(layout::kMenuCook));
+    eyeball = addSprite(character, "main scene/character/eyeBall.png", at(layout::kMenuEyeBall), -1);
+    lens = addSprite(character, "main scene/character/lense.png", at(layout::kMenuPupil), -1);
+    lens->runAction(engine::repeatForever(
+        engine::sequence({engine::moveTo(0.5, at(layout::kMenuPupil)),
+                          engine::moveTo(0.5, at(layout::kMenuPupilGlance)), engine::delayTime(2)})));
+    closedEyes = addSprite(character, "main scene/character/closeEyes.png", at(layout::kMenuClosedEyes));
     closedEyes->runAction(engine::repeatForever(blink(3, 0.4)));
 
     auto callback = [this](engine::MenuItem* sender) { btnCallBack(sender); };

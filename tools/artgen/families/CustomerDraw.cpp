@@ -11,7 +11,6 @@ namespace artgen::customer {
 using food::highlight;
 using food::setLinear;
 using food::setRadial;
-using food::stroke;
 
 Face faceFor(const Placement& p, const Look& look) {
     Face f{};
@@ -128,10 +127,10 @@ void ears(cairo_t* cr, const Look& look, const Face& f, cairo_pattern_t* skin) {
         ellipsePath(cr, cx, cy, f.R * 0.2, f.R * 0.25);
         cairo_set_source(cr, skin);
         cairo_fill_preserve(cr);
-        stroke(cr, palette::kOutline, kOutlineW);
+        strokeColour(cr, palette::kOutline, kOutlineW);
         cairo_arc(cr, cx + side * 1.5, cy, f.R * 0.1, side > 0 ? -M_PI / 2 : M_PI / 2,
                   side > 0 ? M_PI / 2 : 1.5 * M_PI);
-        stroke(cr, look.skin.shade(-0.25), 1.8);
+        strokeColour(cr, look.skin.shade(-0.25), 1.8);
     }
 }
 
@@ -141,7 +140,7 @@ void neck(cairo_t* cr, const Look& look, const Face& f) {
     setLinear(cr, 0, top, 0, bottom,
               {{0, look.skin.shade(-0.32)}, {0.45, look.skin.shade(-0.14)}, {1, look.skin.shade(-0.06)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, kOutlineW);
+    strokeColour(cr, palette::kOutline, kOutlineW);
 }
 
 void cheeks(cairo_t* cr, const Look& look, const Face& f) {
@@ -175,11 +174,11 @@ void wrinkles(cairo_t* cr, const Look& look, const Face& f) {
             cairo_move_to(cr, x, f.ey + i * 3.5);
             cairo_line_to(cr, x + side * 4.5, f.ey + i * 5.2);
         }
-        stroke(cr, c, 1.3, 0.8);
+        strokeColour(cr, c, 1.3, 0.8);
         cairo_move_to(cr, f.mouthX + side * 17, f.mouthY - 9);
         cairo_curve_to(cr, f.mouthX + side * 20, f.mouthY - 4, f.mouthX + side * 20, f.mouthY + 1, f.mouthX + side * 18,
                        f.mouthY + 5);
-        stroke(cr, c, 1.4, 0.75);
+        strokeColour(cr, c, 1.4, 0.75);
     }
 }
 
@@ -191,7 +190,7 @@ void nose(cairo_t* cr, const Look& look, const Face& f) {
               {{0, look.skin.shade(0.1)}, {0.6, look.skin.shade(-0.08)}, {1, look.skin.shade(-0.2)}});
     cairo_fill(cr);
     cairo_arc(cr, f.ex, f.noseY - ry * 0.2, rx, M_PI * 0.2, M_PI * 0.8);
-    stroke(cr, look.skin.shade(-0.38), 1.5, 0.85);
+    strokeColour(cr, look.skin.shade(-0.38), 1.5, 0.85);
     highlight(cr, f.ex - rx * 0.3, f.noseY - ry * 0.35, rx * 0.35, ry * 0.3, 0.7);
 }
 
@@ -214,20 +213,20 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_fill(cr);
             if (lipstick) {
                 shape();
-                stroke(cr, look.lips, 4.2);
+                strokeColour(cr, look.lips, 4.2);
             }
             shape();
-            stroke(cr, palette::kOutline, 2.2);
+            strokeColour(cr, palette::kOutline, 2.2);
         } else {
             cairo_move_to(cr, x - 9, y + 4);
             cairo_curve_to(cr, x - 5, y - 3, x + 5, y - 3, x + 9, y + 4);
             if (lipstick) {
                 cairo_path_t* p = cairo_copy_path(cr);
-                stroke(cr, look.lips, 5.2);
+                strokeColour(cr, look.lips, 5.2);
                 cairo_append_path(cr, p);
                 cairo_path_destroy(p);
             }
-            stroke(cr, palette::kOutline, 2.8);
+            strokeColour(cr, palette::kOutline, 2.8);
         }
         return;
     }
@@ -264,17 +263,17 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_restore(cr);
             if (lipstick) {
                 shape();
-                stroke(cr, look.lips, 4.4);
+                strokeColour(cr, look.lips, 4.4);
             }
             shape();
-            stroke(cr, palette::kOutline, 2.3);
+            strokeColour(cr, palette::kOutline, 2.3);
             // Little dimples at the corners.
             for (int side : {-1, 1}) {
                 cairo_move_to(cr, x + side * (w + 1.5), top - 2.6);
                 cairo_curve_to(cr, x + side * (w + 2.8), top - 1.2, x + side * (w + 2.8), top + 0.8,
                                x + side * (w + 1.8), top + 2);
             }
-            stroke(cr, palette::kOutline, 1.6);
+            strokeColour(cr, palette::kOutline, 1.6);
             break;
         }
         case Mouth::SoftSmile: {
@@ -282,16 +281,16 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_curve_to(cr, x - 6, y + 5, x + 6, y + 5, x + 11, y - 3);
             if (lipstick) {
                 cairo_path_t* p = cairo_copy_path(cr);
-                stroke(cr, look.lips, 5.4);
+                strokeColour(cr, look.lips, 5.4);
                 cairo_append_path(cr, p);
                 cairo_path_destroy(p);
             }
-            stroke(cr, palette::kOutline, 2.8);
+            strokeColour(cr, palette::kOutline, 2.8);
             for (int side : {-1, 1}) {
                 cairo_move_to(cr, x + side * 12.5, y - 5.5);
                 cairo_line_to(cr, x + side * 10.5, y - 1.8);
             }
-            stroke(cr, palette::kOutline, 1.7);
+            strokeColour(cr, palette::kOutline, 1.7);
             break;
         }
         case Mouth::CatSmile: {
@@ -306,12 +305,12 @@ void mouth(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_close_path(cr);
             setColour(cr, inside);
             cairo_fill_preserve(cr);
-            stroke(cr, palette::kOutline, 2.0);
+            strokeColour(cr, palette::kOutline, 2.0);
             ellipsePath(cr, x, y + 6, 3.2, 2.2);
             setColour(cr, tongue);
             cairo_fill(cr);
             shape();
-            stroke(cr, palette::kOutline, 2.6);
+            strokeColour(cr, palette::kOutline, 2.6);
             break;
         }
     }
@@ -348,7 +347,7 @@ void facialHair(cairo_t* cr, const Look& look, const Face& f) {
             cairo_move_to(cr, sx, sy);
             cairo_curve_to(cr, sx + 1, sy + 4, sx + 2, sy + 7, sx + 1.5, sy + 10);
         }
-        stroke(cr, beardColour(look).shade(0.3), 1.4, 0.7);
+        strokeColour(cr, beardColour(look).shade(0.3), 1.4, 0.7);
     }
     if (look.facial == Facial::Stubble) {
         cairo_save(cr);
@@ -387,7 +386,7 @@ void moustache(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x + side * 4, y + 0.5);
         cairo_curve_to(cr, x + side * 8, y - 1.5, x + side * 11, y, x + side * 13, y + 2.5);
     }
-    stroke(cr, colour.shade(0.45), 1.2, 0.8);
+    strokeColour(cr, colour.shade(0.45), 1.2, 0.8);
 }
 
 void brows(cairo_t* cr, const Look& look, const Face& f, Expression e) {
@@ -407,7 +406,7 @@ void brows(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_move_to(cr, outer, y + 3);
             cairo_curve_to(cr, x + side * 3, y + 1.5, x - side * 3, y - 2, inner, y - 5);
         }
-        stroke(cr, palette::kOutline, 5.2);
+        strokeColour(cr, palette::kOutline, 5.2);
     }
     for (int side : {-1, 1}) {
         const double x = eyeX(f, side), y = f.browY;
@@ -419,7 +418,7 @@ void brows(cairo_t* cr, const Look& look, const Face& f, Expression e) {
             cairo_move_to(cr, outer, y + 3);
             cairo_curve_to(cr, x + side * 3, y + 1.5, x - side * 3, y - 2, inner, y - 5);
         }
-        stroke(cr, c, 3.0);
+        strokeColour(cr, c, 3.0);
     }
 }
 
@@ -440,14 +439,14 @@ void eyeHoles(cairo_t* cr, const Look& look, const Face& f, Eyes eyes, cairo_pat
             cairo_paint(cr);
             cairo_restore(cr);
             ellipsePath(cr, x, y, f.rx, f.ry);
-            stroke(cr, palette::kOutline, 2.6);
+            strokeColour(cr, palette::kOutline, 2.6);
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, f.rx, f.ry);
             cairo_arc(cr, 0, 0, 1, M_PI * 1.08, M_PI * 1.92);
             cairo_restore(cr);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            stroke(cr, palette::kOutline, 3.8);
+            strokeColour(cr, palette::kOutline, 3.8);
             if (look.lashes) {
                 for (int i = 0; i < 2; ++i) {
                     const double a = -M_PI / 2 + side * (0.95 + i * 0.38);
@@ -455,7 +454,7 @@ void eyeHoles(cairo_t* cr, const Look& look, const Face& f, Eyes eyes, cairo_pat
                     cairo_move_to(cr, px, py);
                     cairo_line_to(cr, px + side * (3.6 + i * 0.6), py - 3.4 + i * 1.6);
                 }
-                stroke(cr, palette::kOutline, 2.2);
+                strokeColour(cr, palette::kOutline, 2.2);
             }
         } else {
             ellipsePath(cr, x, y, f.rx + 1.2, f.ry + 1.2);
@@ -466,18 +465,18 @@ void eyeHoles(cairo_t* cr, const Look& look, const Face& f, Eyes eyes, cairo_pat
             cairo_curve_to(cr, x - f.rx * 0.5, y + f.ry * 0.55, x + f.rx * 0.5, y + f.ry * 0.55, x + f.rx * 0.95,
                            y - 1.5);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            stroke(cr, palette::kOutline, 3.0);
+            strokeColour(cr, palette::kOutline, 3.0);
             cairo_move_to(cr, x - f.rx * 0.7, y - f.ry * 0.45);
             cairo_curve_to(cr, x - f.rx * 0.3, y - f.ry * 0.7, x + f.rx * 0.3, y - f.ry * 0.7, x + f.rx * 0.7,
                            y - f.ry * 0.45);
-            stroke(cr, look.skin.shade(-0.2), 1.4, 0.7);
+            strokeColour(cr, look.skin.shade(-0.2), 1.4, 0.7);
             if (look.lashes) {
                 const double ox = x + side * f.rx * 0.92, oy = y - 1.0;
                 cairo_move_to(cr, ox, oy);
                 cairo_line_to(cr, ox + side * 3.8, oy + 1.8);
                 cairo_move_to(cr, ox - side * 3.2, oy + 3.8);
                 cairo_line_to(cr, ox - side * 0.8 + side * 2.6, oy + 6.8);
-                stroke(cr, palette::kOutline, 2.0);
+                strokeColour(cr, palette::kOutline, 2.0);
             }
         }
     }
@@ -498,10 +497,10 @@ void glasses(cairo_t* cr, const Look& look, const Face& f) {
         cairo_clip(cr);
         cairo_move_to(cr, x - r * 0.7, f.ey + r * 0.1);
         cairo_line_to(cr, x - r * 0.1, f.ey - r * 0.75);
-        stroke(cr, palette::kWhite, 3.0, 0.55);
+        strokeColour(cr, palette::kWhite, 3.0, 0.55);
         cairo_move_to(cr, x - r * 0.35, f.ey + r * 0.4);
         cairo_line_to(cr, x + r * 0.15, f.ey - r * 0.3);
-        stroke(cr, palette::kWhite, 1.4, 0.45);
+        strokeColour(cr, palette::kWhite, 1.4, 0.45);
         cairo_restore(cr);
     }
     auto frames = [&] {
@@ -517,9 +516,9 @@ void glasses(cairo_t* cr, const Look& look, const Face& f) {
         }
     };
     frames();
-    stroke(cr, palette::kOutline, 4.4);
+    strokeColour(cr, palette::kOutline, 4.4);
     frames();
-    stroke(cr, frame, 2.2);
+    strokeColour(cr, frame, 2.2);
 }
 
 void earrings(cairo_t* cr, const Look& look, const Face& f) {
@@ -528,11 +527,11 @@ void earrings(cairo_t* cr, const Look& look, const Face& f) {
         const double x = f.hx + side * (f.R - 1), y = f.ey + 5 + f.R * 0.22;
         if (look.hairStyle == Hair::Afro) {
             cairo_arc(cr, x, y + 9, 9, 0, 2 * M_PI);
-            stroke(cr, palette::kOutline, 4.6);
+            strokeColour(cr, palette::kOutline, 4.6);
             cairo_arc(cr, x, y + 9, 9, 0, 2 * M_PI);
-            stroke(cr, Rgb::hex(0xFFC23A), 2.4);
+            strokeColour(cr, Rgb::hex(0xFFC23A), 2.4);
             cairo_arc(cr, x, y + 9, 9, M_PI * 1.1, M_PI * 1.4);
-            stroke(cr, palette::kWhite, 1.0, 0.8);
+            strokeColour(cr, palette::kWhite, 1.0, 0.8);
         } else {
             cairo_arc(cr, x, y + 3, 3.4, 0, 2 * M_PI);
             food::fillRound(cr, Rgb::hex(0xF4F0EA), x, y + 3, 3.4, 1.6);
@@ -554,7 +553,7 @@ void drawBody(cairo_t* cr, const Look& look, const Face& f, Expression expressio
     facePath(cr, f, look);
     cairo_set_source(cr, skin);
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, kOutlineW);
+    strokeColour(cr, palette::kOutline, kOutlineW);
     cheeks(cr, look, f);
     wrinkles(cr, look, f);
     facialHair(cr, look, f);
@@ -587,7 +586,7 @@ void drawPupils(cairo_t* cr, const Look& look, const Face& f) {
         setRadial(cr, x, y + r * 0.3, x, y, r,
                   {{0, look.iris.shade(0.35)}, {0.65, look.iris}, {1, look.iris.shade(-0.35)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::kOutline, 1.2);
+        strokeColour(cr, palette::kOutline, 1.2);
         cairo_arc(cr, x, y, r * 0.52, 0, 2 * M_PI);
         setColour(cr, Rgb::hex(0x1E120C));
         cairo_fill(cr);

@@ -23,7 +23,7 @@ Image overlay(const Look& look, const Face& f, double x, double y, const std::ve
         halfH = std::max({halfH, std::abs(o.cy - o.ry - cy), std::abs(o.cy + o.ry - cy)});
     }
     const int w = static_cast<int>(std::ceil(2 * halfW + 4)), h = static_cast<int>(std::ceil(2 * halfH + 4));
-    Image img = food::childPicture(w, h, f.H, x, y);
+    Image img = childPicture(w, h, f.H, x, y);
     cairo_t* cr = img.cr();
     // The body is flattened first and only then cut to the ovals: clipping every layer on
     // its own would let the hair and clothes under the face leak through the soft edge of
@@ -54,14 +54,14 @@ void customer(Output& out, int n) {
     {
         const int w = static_cast<int>(std::ceil(2 * (f.dx + f.rx + 4))),
                   h = static_cast<int>(std::ceil(2 * (f.ry + 4)));
-        Image whites = food::childPicture(w, h, f.H, p.eyeX, p.eyeY);
+        Image whites = childPicture(w, h, f.H, p.eyeX, p.eyeY);
         drawEyeWhites(whites.cr(), look, f);
         out.png(dir + "eyeBall.png", whites);
     }
     {
         const int w = static_cast<int>(std::ceil(2 * (f.dx + f.irisR + 2)));
         const int h = static_cast<int>(std::ceil(2 * (f.irisR + 4)));
-        Image pupils = food::childPicture(w, h, f.H, p.eyeX, p.eyeY);
+        Image pupils = childPicture(w, h, f.H, p.eyeX, p.eyeY);
         drawPupils(pupils.cr(), look, f);
         out.png(dir + "lense.png", pupils);
     }

@@ -8,7 +8,6 @@
 namespace artgen::customer {
 
 using food::highlight;
-using food::stroke;
 
 namespace {
 
@@ -23,7 +22,7 @@ double hairline(const Face& f) {
 void shine(cairo_t* cr, double cx, double cy, double r, double a0, double a1, double alpha = 0.45) {
     cairo_arc(cr, cx, cy, r, a0, a1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, palette::kWhite, 3.2, alpha);
+    strokeColour(cr, palette::kWhite, 3.2, alpha);
 }
 
 // The cap of hair over the crown, from one temple to the other; `side` is how far down
@@ -57,10 +56,10 @@ void ponytailTail(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x - 1.04 * R + off, f.hy + 0.3 * R);
         cairo_curve_to(cr, x - 1.06 * R + off, f.chinY, x - 0.95 * R + off, t + 14, x - 0.8 * R + off * 0.5, t + 32);
     }
-    stroke(cr, look.hair.shade(-0.3), 1.4, 0.7);
+    strokeColour(cr, look.hair.shade(-0.3), 1.4, 0.7);
     cairo_move_to(cr, x - 1.1 * R, f.hy + 0.4 * R);
     cairo_curve_to(cr, x - 1.12 * R, f.chinY - 6, x - 1.06 * R, f.chinY + 8, x - 1.0 * R, t + 14);
-    stroke(cr, palette::kWhite, 2.6, 0.35);
+    strokeColour(cr, palette::kWhite, 2.6, 0.35);
     cairo_restore(cr);
     // The hair tie where the tail comes round from the back.
     const double ty = f.chinY - 0.12 * R;
@@ -89,7 +88,7 @@ void ponytailFront(cairo_t* cr, const Look& look, const Face& f) {
     cairo_curve_to(cr, x + 0.1 * R, T + 0.3 * R, x - 0.2 * R, T + 0.15 * R, x - 0.5 * R, T + 0.2 * R);
     cairo_move_to(cr, x + 0.1 * R, hl - 1);
     cairo_curve_to(cr, x - 0.1 * R, T + 0.45 * R, x - 0.4 * R, T + 0.35 * R, x - 0.7 * R, T + 0.38 * R);
-    stroke(cr, look.hair.shade(-0.3), 1.4, 0.7);
+    strokeColour(cr, look.hair.shade(-0.3), 1.4, 0.7);
     shine(cr, x - 0.05 * R, f.hy + 0.1 * R, R * 0.95, M_PI * 1.3, M_PI * 1.55);
 }
 
@@ -126,7 +125,7 @@ void curlsFront(cairo_t* cr, const Look& look, const Face& f) {
         const double cx = x + std::cos(a) * R * d, cy = f.hy + std::sin(a) * f.topH * d;
         if (cy > hl - 4) continue;
         cairo_arc(cr, cx, cy, 2.6, rng.range(0, 3), rng.range(3.5, 6));
-        stroke(cr, look.hair.shade(0.4), 1.3, 0.7);
+        strokeColour(cr, look.hair.shade(0.4), 1.3, 0.7);
     }
 }
 
@@ -140,7 +139,7 @@ void tuftsFront(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x - 12 + i * 2, y + 1);
         cairo_curve_to(cr, x - 5, y - 2, x + 5, y - 2, x + 12 - i * 2, y + 1);
     }
-    stroke(cr, look.skin.shade(-0.28), 1.4, 0.75);
+    strokeColour(cr, look.skin.shade(-0.28), 1.4, 0.75);
     std::vector<Shape> parts;
     for (int side : {-1, 1}) {
         const double bx = x + side * R;
@@ -152,7 +151,7 @@ void tuftsFront(cairo_t* cr, const Look& look, const Face& f) {
     cairo_pattern_destroy(paint);
     for (int side : {-1, 1}) {
         cairo_arc(cr, x + side * (R + 1), f.ey - 12, 5, M_PI * 0.9, M_PI * 1.6);
-        stroke(cr, look.hair.shade(-0.25), 1.3, 0.8);
+        strokeColour(cr, look.hair.shade(-0.25), 1.3, 0.8);
     }
 }
 
@@ -195,11 +194,11 @@ void capFront(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x + side * 3, T - 11);
         cairo_curve_to(cr, x + side * 0.35 * R, T + 2, x + side * 0.5 * R, band - 10, x + side * 0.52 * R, band + 4);
     }
-    stroke(cr, red.shade(-0.35), 1.4, 0.9);
+    strokeColour(cr, red.shade(-0.35), 1.4, 0.9);
     // A white band along the bottom of the crown.
     cairo_move_to(cr, x - R - 4, band - 3);
     cairo_curve_to(cr, x - 0.5 * R, band + 1, x + 0.5 * R, band + 1, x + R + 4, band - 3);
-    stroke(cr, palette::kWhite, 3.0, 0.9);
+    strokeColour(cr, palette::kWhite, 3.0, 0.9);
     cairo_restore(cr);
     // Star badge on the front panel.
     cairo_new_path(cr);
@@ -223,7 +222,7 @@ void capFront(cairo_t* cr, const Look& look, const Face& f) {
     food::fillLit(cr, red.shade(-0.18), band, band + 12, kOutlineW);
     cairo_move_to(cr, x - 0.6 * R, band + 6.5);
     cairo_curve_to(cr, x - 0.3 * R, band + 9, x + 0.3 * R, band + 9, x + 0.6 * R, band + 6.5);
-    stroke(cr, palette::kWhite, 1.6, 0.35);
+    strokeColour(cr, palette::kWhite, 1.6, 0.35);
     shine(cr, x - 0.1 * R, f.hy, R * 1.05, M_PI * 1.28, M_PI * 1.45);
 }
 
@@ -247,7 +246,7 @@ void afroBack(cairo_t* cr, const Look& look, const Face& f) {
         const double px = x + std::cos(a) * d, py = cy + std::sin(a) * d * 0.95;
         if (py > f.ey + 10) continue;
         cairo_arc(cr, px, py, rng.range(2.2, 3.6), rng.range(0, 3), rng.range(3.6, 6));
-        stroke(cr, look.hair.shade(0.35), 1.3, 0.6);
+        strokeColour(cr, look.hair.shade(0.35), 1.3, 0.6);
     }
     shine(cr, x - 0.1 * R, cy + 0.1 * R, 1.15 * R, M_PI * 1.15, M_PI * 1.4, 0.3);
 }
@@ -329,7 +328,7 @@ void bobFront(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x + k * R * 0.2, T + 6);
         cairo_curve_to(cr, x + k * R * 0.22, T + 18, x + k * R * 0.2, hl - 6, x + k * R * 0.2, hl - 2);
     }
-    stroke(cr, look.hair.shade(0.35), 1.3, 0.7);
+    strokeColour(cr, look.hair.shade(0.35), 1.3, 0.7);
     shine(cr, x, f.hy + 0.05 * R, R * 1.0, M_PI * 1.3, M_PI * 1.6, 0.4);
     // The bow, tied on the right.
     const double bx = x + 0.58 * R, by = T + 0.14 * R;
@@ -355,7 +354,7 @@ void bobFront(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, bx + side * 4, by - 2);
         cairo_curve_to(cr, bx + side * 8, by - 5, bx + side * 11, by - 5, bx + side * 13, by - 2);
     }
-    stroke(cr, look.accent.shade(-0.35), 1.3, 0.8);
+    strokeColour(cr, look.accent.shade(-0.35), 1.3, 0.8);
 }
 
 // --- Spiky ---------------------------------------------------------------------------------
@@ -399,7 +398,7 @@ void spikyFront(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x + k * 0.3 * R, hl - 9);
         cairo_line_to(cr, x + k * 0.36 * R + 3, headTop(f) + 2);
     }
-    stroke(cr, look.hair.shade(-0.3), 1.3, 0.6);
+    strokeColour(cr, look.hair.shade(-0.3), 1.3, 0.6);
     shine(cr, x, f.hy + 0.1 * R, R * 1.02, M_PI * 1.3, M_PI * 1.5, 0.55);
 }
 
@@ -410,15 +409,15 @@ void bunBack(cairo_t* cr, const Look& look, const Face& f) {
     food::fillRound(cr, look.hair, x, y, r, kOutlineW);
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, x, y + 1, r * (0.35 + i * 0.2), M_PI * (1.05 + i * 0.1), M_PI * (1.85 - i * 0.05));
-        stroke(cr, look.hair.shade(-0.3), 1.3, 0.7);
+        strokeColour(cr, look.hair.shade(-0.3), 1.3, 0.7);
     }
     // A wooden hairpin through it.
     cairo_move_to(cr, x - r - 6, y + 4);
     cairo_line_to(cr, x + r + 7, y - 7);
-    stroke(cr, palette::kOutline, 5.0);
+    strokeColour(cr, palette::kOutline, 5.0);
     cairo_move_to(cr, x - r - 6, y + 4);
     cairo_line_to(cr, x + r + 7, y - 7);
-    stroke(cr, Rgb::hex(0xC98B4F), 2.6);
+    strokeColour(cr, Rgb::hex(0xC98B4F), 2.6);
 }
 
 void bunFront(cairo_t* cr, const Look& look, const Face& f) {
@@ -439,13 +438,13 @@ void bunFront(cairo_t* cr, const Look& look, const Face& f) {
     cairo_pattern_destroy(paint);
     cairo_move_to(cr, part, hl - 12);
     cairo_curve_to(cr, part - 2, headTop(f) + 10, part + 2, headTop(f) + 2, part + 4, headTop(f) - 2);
-    stroke(cr, look.hair.shade(-0.35), 1.6, 0.8);
+    strokeColour(cr, look.hair.shade(-0.35), 1.6, 0.8);
     for (int k = 1; k <= 3; ++k) {
         cairo_move_to(cr, part + 4, hl - 12 + k);
         cairo_curve_to(cr, part + k * 8, hl - 14, x + R * 0.5 + k * 3, hl - 10 + k * 2, x + R - 4 + k,
                        f.ey - 12 + k * 3);
     }
-    stroke(cr, look.hair.shade(-0.25), 1.2, 0.7);
+    strokeColour(cr, look.hair.shade(-0.25), 1.2, 0.7);
     shine(cr, x, f.hy + 0.1 * R, R * 1.05, M_PI * 1.28, M_PI * 1.5, 0.6);
 }
 
@@ -467,12 +466,12 @@ void sidePartFront(cairo_t* cr, const Look& look, const Face& f) {
     cairo_pattern_destroy(paint);
     cairo_move_to(cr, part, hl - 9);
     cairo_curve_to(cr, part - 1, hl - 20, part + 1, headTop(f) + 4, part + 3, headTop(f) - 2);
-    stroke(cr, look.hair.shade(-0.4), 1.6, 0.85);
+    strokeColour(cr, look.hair.shade(-0.4), 1.6, 0.85);
     for (int k = 1; k <= 3; ++k) {
         cairo_move_to(cr, part + 4, hl - 10 - k * 4);
         cairo_curve_to(cr, part + 20, hl - 14 - k * 3, x + 0.6 * R, hl - 10 - k * 2, x + R - 6, hl + k * 3);
     }
-    stroke(cr, look.hair.shade(0.3), 1.3, 0.6);
+    strokeColour(cr, look.hair.shade(0.3), 1.3, 0.6);
     shine(cr, x + 4, f.hy + 0.15 * R, R * 1.04, M_PI * 1.35, M_PI * 1.6, 0.5);
 }
 
@@ -518,7 +517,7 @@ void hijabFront(cairo_t* cr, const Look& look, const Face& f) {
     cairo_scale(cr, openRx + 4, openRy + 4);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
-    stroke(cr, look.hair.shade(0.35), 2.0, 0.7);
+    strokeColour(cr, look.hair.shade(0.35), 2.0, 0.7);
     for (int side : {-1, 1}) {
         cairo_move_to(cr, x + side * (R + 4), f.hy - 0.3 * R);
         cairo_curve_to(cr, x + side * (R + 8), f.hy + 0.3 * R, x + side * (R + 4), f.chinY, x + side * (R - 8),
@@ -526,7 +525,7 @@ void hijabFront(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x + side * (R - 14), f.chinY + 10);
         cairo_curve_to(cr, x + side * 10, f.chinY + 22, x - side * 10, f.chinY + 24, x - side * (R - 10), f.chinY + 30);
     }
-    stroke(cr, look.hair.shade(-0.3), 1.6, 0.7);
+    strokeColour(cr, look.hair.shade(-0.3), 1.6, 0.7);
     shine(cr, x, f.hy, R + 7, M_PI * 1.25, M_PI * 1.5, 0.5);
     // A little pin at the cheek.
     const double px = x + openRx * 0.78, py = f.chinY - 2;

@@ -5,8 +5,6 @@
 
 namespace artgen::customer {
 
-using food::stroke;
-
 namespace {
 
 // Runs `paint` clipped to the torso.
@@ -29,7 +27,7 @@ void torsoFill(cairo_t* cr, const Face& f, Rgb colour) {
 
 void torsoOutline(cairo_t* cr, const Face& f) {
     torsoPath(cr, f);
-    stroke(cr, palette::kOutline, kOutlineW);
+    strokeColour(cr, palette::kOutline, kOutlineW);
 }
 
 // Skin showing in a neckline: a U (depth > 0) below the neck.
@@ -45,7 +43,7 @@ void neckline(cairo_t* cr, const Look& look, const Face& f, double halfW, double
         cairo_close_path(cr);
         food::setLinear(cr, 0, t, 0, t + depth, {{0, look.skin.shade(-0.14)}, {1, look.skin.shade(-0.04)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::kOutline, 2.2);
+        strokeColour(cr, palette::kOutline, 2.2);
     });
 }
 
@@ -57,7 +55,7 @@ void sleeveSeams(cairo_t* cr, const Face& f, Rgb colour) {
             cairo_curve_to(cr, x + side * 2, f.torsoTop + 16, x + side * 2, f.torsoTop + 34, x - side * 1,
                            f.torsoTop + 50);
         }
-        stroke(cr, colour.shade(-0.3), 1.6, 0.8);
+        strokeColour(cr, colour.shade(-0.3), 1.6, 0.8);
     });
 }
 
@@ -79,7 +77,7 @@ void stripedTee(cairo_t* cr, const Look& look, const Face& f) {
     const double x = f.hx, y = f.torsoTop + 9;
     cairo_move_to(cr, x - f.neckHalf * 1.2, f.torsoTop - 5);
     cairo_curve_to(cr, x - 6, y - 2, x + 6, y - 2, x + f.neckHalf * 1.2, f.torsoTop - 5);
-    stroke(cr, Rgb::hex(0xC99A2E), 1.2);
+    strokeColour(cr, Rgb::hex(0xC99A2E), 1.2);
     heartPath(cr, x, y + 2, 8, 7.5);
     food::fillLit(cr, Rgb::hex(0xFFC83A), y - 2, y + 6, 1.4);
 }
@@ -103,7 +101,7 @@ void flannel(cairo_t* cr, const Look& look, const Face& f) {
             cairo_move_to(cr, 0, y);
             cairo_line_to(cr, f.W, y);
         }
-        stroke(cr, Rgb::hex(0xFFD36A), 1.0, 0.5);
+        strokeColour(cr, Rgb::hex(0xFFD36A), 1.0, 0.5);
     });
     sleeveSeams(cr, f, look.clothes);
     torsoOutline(cr, f);
@@ -141,7 +139,7 @@ void vestBowTie(cairo_t* cr, const Look& look, const Face& f) {
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(p);
-        stroke(cr, palette::kOutline, 2.2);
+        strokeColour(cr, palette::kOutline, 2.2);
         // Argyle diamonds.
         for (double dy = 0; dy < 120; dy += 22)
             for (double dx = -88; dx <= 88; dx += 22) {
@@ -157,7 +155,7 @@ void vestBowTie(cairo_t* cr, const Look& look, const Face& f) {
         cairo_move_to(cr, x - f.neckHalf - 4, t - 10);
         cairo_line_to(cr, x, t + 34);
         cairo_line_to(cr, x + f.neckHalf + 4, t - 10);
-        stroke(cr, look.clothes.shade(0.3), 2.0, 0.8);
+        strokeColour(cr, look.clothes.shade(0.3), 2.0, 0.8);
     });
     torsoOutline(cr, f);
     // Shirt collar wings and the bow tie.
@@ -208,10 +206,10 @@ void kidTee(cairo_t* cr, const Look& look, const Face& f) {
         const double t = f.torsoTop - 6, hw = f.neckHalf * 1.35;
         cairo_move_to(cr, f.hx - hw - 2, t);
         cairo_curve_to(cr, f.hx - hw - 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t);
-        stroke(cr, palette::kOutline, 6.4);
+        strokeColour(cr, palette::kOutline, 6.4);
         cairo_move_to(cr, f.hx - hw - 2, t);
         cairo_curve_to(cr, f.hx - hw - 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t + 7 * 1.3 + 4, f.hx + hw + 2, t);
-        stroke(cr, look.accent, 3.2);
+        strokeColour(cr, look.accent, 3.2);
     });
 }
 
@@ -239,7 +237,7 @@ void sweater(cairo_t* cr, const Look& look, const Face& f) {
             cairo_move_to(cr, x, f.torsoTop);
             cairo_line_to(cr, x, f.H + 6);
         }
-        stroke(cr, look.clothes.shade(-0.15), 1.2, 0.5);
+        strokeColour(cr, look.clothes.shade(-0.15), 1.2, 0.5);
         heartPath(cr, f.hx + f.shoulderHalf * 0.42, f.torsoTop + 32, 16, 15);
         food::fillLit(cr, look.accent, f.torsoTop + 24, f.torsoTop + 40, 1.8);
     });
@@ -268,25 +266,25 @@ void hoodie(cairo_t* cr, const Look& look, const Face& f) {
     ellipsePath(cr, x, t - 1, f.neckHalf * 1.4, 7.5);
     food::setLinear(cr, 0, t - 8, 0, t + 6, {{0, look.skin.shade(-0.3)}, {1, look.skin.shade(-0.12)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, 2.0);
+    strokeColour(cr, palette::kOutline, 2.0);
     // Drawstrings.
     for (int side : {-1, 1}) {
         cairo_move_to(cr, x + side * 7, t + 9);
         cairo_curve_to(cr, x + side * 8, t + 20, x + side * 6, t + 28, x + side * 8, t + 38);
-        stroke(cr, palette::kOutline, 4.2);
+        strokeColour(cr, palette::kOutline, 4.2);
         cairo_move_to(cr, x + side * 7, t + 9);
         cairo_curve_to(cr, x + side * 8, t + 20, x + side * 6, t + 28, x + side * 8, t + 38);
-        stroke(cr, palette::kWhite, 2.0);
+        strokeColour(cr, palette::kWhite, 2.0);
         roundedRectPath(cr, x + side * 8 - 2, t + 37, 4, 6, 1.5);
         food::fillLit(cr, look.accent, t + 37, t + 43, 1.4);
     }
     // Headphones resting on the shoulders.
     cairo_move_to(cr, x - f.neckHalf * 2.1, t + 2);
     cairo_curve_to(cr, x - f.neckHalf * 1.6, t + 14, x + f.neckHalf * 1.6, t + 14, x + f.neckHalf * 2.1, t + 2);
-    stroke(cr, palette::kOutline, 7.0);
+    strokeColour(cr, palette::kOutline, 7.0);
     cairo_move_to(cr, x - f.neckHalf * 2.1, t + 2);
     cairo_curve_to(cr, x - f.neckHalf * 1.6, t + 14, x + f.neckHalf * 1.6, t + 14, x + f.neckHalf * 2.1, t + 2);
-    stroke(cr, Rgb::hex(0x3A3F4A), 3.6);
+    strokeColour(cr, Rgb::hex(0x3A3F4A), 3.6);
     for (int side : {-1, 1}) {
         const double cx = x + side * (f.neckHalf * 2.1 + 2), cy = t + 4;
         ellipsePath(cr, cx, cy, 8, 9.5);
@@ -309,7 +307,7 @@ void cardigan(cairo_t* cr, const Look& look, const Face& f) {
         cairo_close_path(cr);
         food::setLinear(cr, 0, t, 0, t + 60, {{0, look.accent}, {1, look.accent.shade(-0.12)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::kOutline, 2.2);
+        strokeColour(cr, palette::kOutline, 2.2);
         for (double y = t + 16; y < f.H; y += 16) {
             cairo_arc(cr, x - 9.5, y, 2.6, 0, 2 * M_PI);
             food::fillRound(cr, look.clothes.shade(0.35), x - 9.5, y, 2.6, 1.4);
@@ -319,7 +317,7 @@ void cardigan(cairo_t* cr, const Look& look, const Face& f) {
             cairo_move_to(cr, xx, t + 4);
             cairo_line_to(cr, xx, f.H + 6);
         }
-        stroke(cr, look.clothes.shade(-0.15), 1.0, 0.5);
+        strokeColour(cr, look.clothes.shade(-0.15), 1.0, 0.5);
     });
     sleeveSeams(cr, f, look.clothes);
     torsoOutline(cr, f);
@@ -362,7 +360,7 @@ void suit(cairo_t* cr, const Look& look, const Face& f) {
             cairo_move_to(cr, x - 10, y);
             cairo_line_to(cr, x + 10, y - 7);
         }
-        stroke(cr, look.accent.shade(-0.35), 2.2, 0.8);
+        strokeColour(cr, look.accent.shade(-0.35), 2.2, 0.8);
         cairo_restore(cr);
         roundedRectPath(cr, x - 5.5, t - 2, 11, 9, 3);
         food::fillLit(cr, look.accent.shade(0.05), t - 2, t + 7, 2.0);
@@ -388,7 +386,7 @@ void suit(cairo_t* cr, const Look& look, const Face& f) {
         food::fillLit(cr, palette::kWhite, t + 28, t + 36, 1.6);
         cairo_move_to(cr, px - 9, t + 36);
         cairo_line_to(cr, px + 9, t + 36);
-        stroke(cr, palette::kOutline, 2.0);
+        strokeColour(cr, palette::kOutline, 2.0);
     });
     torsoOutline(cr, f);
     // Shirt collar points.
@@ -411,7 +409,7 @@ void denim(cairo_t* cr, const Look& look, const Face& f) {
         cairo_close_path(cr);
         food::setLinear(cr, 0, t, 0, t + 40, {{0, look.accent}, {1, look.accent.shade(-0.15)}});
         cairo_fill_preserve(cr);
-        stroke(cr, palette::kOutline, 2.2);
+        strokeColour(cr, palette::kOutline, 2.2);
         const double dash[] = {2.5, 2.0};
         cairo_set_dash(cr, dash, 2, 0);
         for (int side : {-1, 1}) {
@@ -420,7 +418,7 @@ void denim(cairo_t* cr, const Look& look, const Face& f) {
             cairo_move_to(cr, x + side * (f.shoulderHalf - 12), t + 40);
             cairo_line_to(cr, x + side * 14, t + 44);
         }
-        stroke(cr, Rgb::hex(0xF6C36A), 1.2, 0.9);
+        strokeColour(cr, Rgb::hex(0xF6C36A), 1.2, 0.9);
         cairo_set_dash(cr, nullptr, 0, 0);
     });
     sleeveSeams(cr, f, look.clothes);

@@ -64,7 +64,7 @@ void bubble(Output& out) {
         const double dash[] = {0.1, 5.5};
         cairo_set_dash(cr, dash, 2, 0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        stroke(cr, Rgb::hex(0xD8C4A0), 2.4, 0.9);
+        strokeColour(cr, Rgb::hex(0xD8C4A0), 2.4, 0.9);
         cairo_set_dash(cr, nullptr, 0, 0);
     }
     out.png("playing scene/demands/grid.png", img);
@@ -102,12 +102,12 @@ void fruit(cairo_t* cr, int kind, double cx, double cy, double s) {
             cairo_move_to(cr, cx, cy - s * 0.38);
             cairo_line_to(cr, cx + i * s * 0.14, cy - s * 0.3 + std::abs(i) * s * 0.02 - s * 0.06);
         }
-        stroke(cr, palette::kOutline, 3.2);
+        strokeColour(cr, palette::kOutline, 3.2);
         for (int i = -2; i <= 2; ++i) {
             cairo_move_to(cr, cx, cy - s * 0.38);
             cairo_line_to(cr, cx + i * s * 0.14, cy - s * 0.3 + std::abs(i) * s * 0.02 - s * 0.06);
         }
-        stroke(cr, Rgb::hex(0x4CAF50), 1.6);
+        strokeColour(cr, Rgb::hex(0x4CAF50), 1.6);
         highlight(cr, cx - s * 0.18, cy - s * 0.05, s * 0.1, s * 0.14, 0.8);
     } else {
         cairo_move_to(cr, cx - s * 0.55, cy - s * 0.3);
@@ -118,10 +118,10 @@ void fruit(cairo_t* cr, int kind, double cx, double cy, double s) {
         cairo_move_to(cr, cx - s * 0.55, cy - s * 0.3);
         cairo_line_to(cr, cx - s * 0.6, cy - s * 0.46);
         cairo_line_to(cr, cx - s * 0.44, cy - s * 0.42);
-        stroke(cr, Rgb::hex(0x6B4A1F), 2.2);
+        strokeColour(cr, Rgb::hex(0x6B4A1F), 2.2);
         cairo_move_to(cr, cx - s * 0.3, cy + s * 0.05);
         cairo_curve_to(cr, cx - s * 0.1, cy + s * 0.28, cx + s * 0.2, cy + s * 0.28, cx + s * 0.4, cy + s * 0.08);
-        stroke(cr, palette::kWhite, 1.2, 0.7);
+        strokeColour(cr, palette::kWhite, 1.2, 0.7);
     }
 }
 
@@ -137,18 +137,18 @@ void juice(Output& out, int id) {
     cairo_move_to(cr, cx + 3, 22);
     cairo_line_to(cr, cx + 10, 1.5);
     cairo_line_to(cr, cx + 16, 1.5);
-    stroke(cr, palette::kOutline, 5.0);
+    strokeColour(cr, palette::kOutline, 5.0);
     cairo_move_to(cr, cx + 3, 22);
     cairo_line_to(cr, cx + 10, 1.5);
     cairo_line_to(cr, cx + 16, 1.5);
-    stroke(cr, palette::kWhite, 2.6);
+    strokeColour(cr, palette::kWhite, 2.6);
     const double dash[] = {2.5, 2.5};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_move_to(cr, cx + 3, 22);
     cairo_line_to(cr, cx + 10, 1.5);
     cairo_line_to(cr, cx + 16, 1.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    stroke(cr, Rgb::hex(0xE8412C), 2.6);
+    strokeColour(cr, Rgb::hex(0xE8412C), 2.6);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // Stem and foot.
@@ -178,9 +178,9 @@ void juice(Output& out, int id) {
     gloss(cr, cx - 9.5, top + 6, 3.5, 17, 0.75);
     cairo_restore(cr);
     bowl();
-    stroke(cr, palette::kOutline, 2.0);
+    strokeColour(cr, palette::kOutline, 2.0);
     ellipsePath(cr, cx, top, 12, 2.2);
-    stroke(cr, palette::kOutline, 1.6);
+    strokeColour(cr, palette::kOutline, 1.6);
     // The fruit it is made of, sitting in front.
     fruit(cr, kind, 35, 34, kind == 2 ? 19 : 17);
     out.png("playing scene/demands/" + std::to_string(id) + ".png", img);
@@ -202,7 +202,7 @@ void fries(Output& out) {
         fillLit(cr, Rgb::hex(0xFFCF45), 0, 20, 1.5);
         cairo_move_to(cr, -0.8, 2);
         cairo_line_to(cr, -0.8, 12);
-        stroke(cr, Rgb::hex(0xFFF1B0), 1.0, 0.9);
+        strokeColour(cr, Rgb::hex(0xFFF1B0), 1.0, 0.9);
         cairo_restore(cr);
     }
     // The red pack, wider at the top, with a scalloped mouth and a cheese-yellow star.
@@ -218,13 +218,13 @@ void fries(Output& out) {
     setLinear(cr, cx - 15, 0, cx + 15, 0,
               {{0, Rgb::hex(0xD8321F)}, {0.35, Rgb::hex(0xF0553A)}, {1, Rgb::hex(0xB8261A)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, 2.2);
+    strokeColour(cr, palette::kOutline, 2.2);
     cairo_save(cr);
     pack();
     cairo_clip(cr);
     cairo_move_to(cr, cx - 16, 25);
     cairo_curve_to(cr, cx - 6, 27.5, cx + 6, 27.5, cx + 16, 25);
-    stroke(cr, palette::kWhite, 1.6, 0.9);
+    strokeColour(cr, palette::kWhite, 1.6, 0.9);
     cairo_restore(cr);
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {

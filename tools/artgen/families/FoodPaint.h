@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "core/Image.h"
+#include "core/Paint.h"
 #include "core/Style.h"
 
 namespace artgen::food {
@@ -43,22 +44,13 @@ inline void setRadial(cairo_t* cr, double fx, double fy, double cx, double cy, d
     cairo_pattern_destroy(p);
 }
 
-inline void stroke(cairo_t* cr, Rgb c, double width, double alpha = 1.0, bool preserve = false) {
-    setColour(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    if (preserve)
-        cairo_stroke_preserve(cr);
-    else
-        cairo_stroke(cr);
-}
-
 // Fills the current path with a top-lit vertical gradient of `base` (lighter by `light`
 // at y0, darker by `dark` at y1) and outlines it; the path is consumed.
 inline void fillLit(cairo_t* cr, Rgb base, double y0, double y1, double outlineWidth, double light = 0.25,
                     double dark = 0.14) {
     setLinear(cr, 0, y0, 0, y1, {{0, base.shade(light)}, {0.55, base}, {1, base.shade(-dark)}});
     cairo_fill_preserve(cr);
-    if (outlineWidth > 0) stroke(cr, palette::kOutline, outlineWidth, 1.0, true);
+    if (outlineWidth > 0) strokeColour(cr, palette::kOutline, outlineWidth, 1.0, true);
     cairo_new_path(cr);
 }
 
@@ -68,7 +60,7 @@ inline void fillRound(cairo_t* cr, Rgb base, double cx, double cy, double r, dou
     setRadial(cr, cx - r * 0.35, cy - r * 0.45, cx - r * 0.1, cy - r * 0.1, r * 1.25,
               {{0, base.shade(light)}, {0.5, base}, {1, base.shade(-dark)}});
     cairo_fill_preserve(cr);
-    if (outlineWidth > 0) stroke(cr, palette::kOutline, outlineWidth, 1.0, true);
+    if (outlineWidth > 0) strokeColour(cr, palette::kOutline, outlineWidth, 1.0, true);
     cairo_new_path(cr);
 }
 
@@ -100,14 +92,5 @@ public:
 private:
     std::uint64_t state_;
 };
-
-// A child picture of w x h whose centre sits at the y-up position (cx, cy) of a parent
-// picture of height parentH: the context is translated so that drawing happens in the
-// parent's Cairo coordinates, and the child lines up with its parent exactly.
-inline Image childPicture(int w, int h, double parentH, double cx, double cy) {
-    Image img(w, h);
-    cairo_translate(img.cr(), -(cx - w / 2.0), -((parentH - cy) - h / 2.0));
-    return img;
-}
 
 }  // namespace artgen::food

@@ -116,7 +116,7 @@ void drawRawDough(cairo_t* cr, const PizzaShape& s) {
     setRadial(cr, s.cx - r * 0.3, s.cy - r * 0.35, s.cx, s.cy, r * 1.15,
               {{0, kDoughLight.shade(0.2)}, {0.6, kDoughLight}, {1, kDoughEdge}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, s.lw);
+    strokeColour(cr, palette::kOutline, s.lw);
     // The raised rim: a soft groove inside it and a lit top-left edge.
     cairo_save(cr);
     pizzaPath(cr, s, 1.0);
@@ -124,7 +124,7 @@ void drawRawDough(cairo_t* cr, const PizzaShape& s) {
     pizzaPath(cr, s, 0.83);
     setColour(cr, Rgb::hex(0xFBEBC8));
     cairo_fill_preserve(cr);
-    stroke(cr, Rgb::hex(0xCF9F5E), std::max(1.2, r * 0.045), 0.55);
+    strokeColour(cr, Rgb::hex(0xCF9F5E), std::max(1.2, r * 0.045), 0.55);
     cairo_save(cr);
     cairo_translate(cr, -r * 0.02, -r * 0.03);
     pizzaPath(cr, s, 0.93);
@@ -157,7 +157,7 @@ void drawKetchup(cairo_t* cr, const PizzaShape& s) {
     setRadial(cr, s.cx - r * 0.25, s.cy - r * 0.3, s.cx, s.cy, r * 0.9,
               {{0, kSauceRed.shade(0.12)}, {0.7, kSauceRed}, {1, kSauceRed.shade(-0.12)}});
     cairo_fill_preserve(cr);
-    stroke(cr, Rgb::hex(0x9E1D10), std::max(1.0, r * 0.03), 0.9);
+    strokeColour(cr, Rgb::hex(0x9E1D10), std::max(1.0, r * 0.03), 0.9);
     cairo_save(cr);
     cairo_append_path(cr, sauce);
     cairo_clip(cr);
@@ -167,13 +167,13 @@ void drawKetchup(cairo_t* cr, const PizzaShape& s) {
         const auto [x, y] = randomInside(rng, s, 0.6);
         const double a = rng.range(0, M_PI);
         cairo_arc(cr, x, y, rng.range(0.18, 0.3) * r, a, a + rng.range(0.8, 1.6));
-        stroke(cr, Rgb::hex(0xF56446), r * 0.05, 0.45);
+        strokeColour(cr, Rgb::hex(0xF56446), r * 0.05, 0.45);
     }
     for (int i = 0; i < 5; ++i) {
         const auto [x, y] = randomInside(rng, s, 0.6);
         const double a = M_PI * 1.05 + rng.range(0, 0.4);
         cairo_arc(cr, x, y, rng.range(0.08, 0.15) * r, a, a + 0.9);
-        stroke(cr, palette::kWhite, r * 0.035, 0.6);
+        strokeColour(cr, palette::kWhite, r * 0.035, 0.6);
     }
     cairo_restore(cr);
     cairo_path_destroy(sauce);
@@ -200,12 +200,12 @@ void drawGratedCheese(cairo_t* cr, const PizzaShape& s) {
                            x + dx * 0.3 - dy * 0.1 * bend, y + dy * 0.3 + dx * 0.1 * bend, x + dx, y + dy);
         };
         shred();
-        stroke(cr, kCheeseEdge, 3.4 * u, 0.9);
+        strokeColour(cr, kCheeseEdge, 3.4 * u, 0.9);
         shred();
-        stroke(cr, (i % 3 == 0) ? kCheeseYellow.shade(0.3) : kCheeseYellow.shade(0.12), 2.2 * u);
+        strokeColour(cr, (i % 3 == 0) ? kCheeseYellow.shade(0.3) : kCheeseYellow.shade(0.12), 2.2 * u);
         cairo_move_to(cr, x - dx * 0.6 - dy * 0.08, y - dy * 0.6 + dx * 0.08);
         cairo_line_to(cr, x + dx * 0.1 - dy * 0.08, y + dy * 0.1 + dx * 0.08);
-        stroke(cr, Rgb::hex(0xFFF7D0), 0.8 * u, 0.9);
+        strokeColour(cr, Rgb::hex(0xFFF7D0), 0.8 * u, 0.9);
     }
 }
 
@@ -270,7 +270,7 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
     setRadial(cr, s.cx - r * 0.3, s.cy - r * 0.35, s.cx, s.cy, r * 1.12,
               {{0, Rgb::hex(0xF7CF7E)}, {0.65, Rgb::hex(0xEBAA55)}, {1, Rgb::hex(0xC9823A)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, s.lw);
+    strokeColour(cr, palette::kOutline, s.lw);
     cairo_save(cr);
     pizzaPath(cr, s, 1.0);
     cairo_clip(cr);
@@ -296,7 +296,7 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
     wobblyPath(cr, s, 0.82, 0.03, s.heart ? 3 : 2);
     setColour(cr, Rgb::hex(0xC92E1C));
     cairo_fill_preserve(cr);
-    stroke(cr, Rgb::hex(0x8E1C10), std::max(0.8, r * 0.025), 0.9);
+    strokeColour(cr, Rgb::hex(0x8E1C10), std::max(0.8, r * 0.025), 0.9);
 
     // Melted cheese: a glossy pool with browned bubbles and a little sauce peeking through.
     wobblyPath(cr, s, 0.75, 0.07, s.heart ? 61 : 63);
@@ -310,7 +310,7 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
         setRadial(cr, s.cx - r * 0.25, s.cy - r * 0.3, s.cx, s.cy, r * 0.85,
                   {{0, Rgb::hex(0xFFEA9A)}, {0.6, kCheeseYellow}, {1, Rgb::hex(0xF4B339)}});
     cairo_fill_preserve(cr);
-    stroke(cr, kCheeseEdge, std::max(0.8, r * 0.028));
+    strokeColour(cr, kCheeseEdge, std::max(0.8, r * 0.028));
     cairo_save(cr);
     cairo_append_path(cr, pool);
     cairo_clip(cr);
@@ -332,7 +332,7 @@ void drawBakedPizza(cairo_t* cr, const PizzaShape& s, int topping, bool sparse) 
         const auto [x, y] = randomInside(rng, s, 0.55);
         const double a = M_PI * 1.05 + rng.range(0, 0.4);
         cairo_arc(cr, x, y, rng.range(0.1, 0.18) * r, a, a + 0.9);
-        stroke(cr, palette::kWhite, std::max(0.8, r * 0.03), 0.7);
+        strokeColour(cr, palette::kWhite, std::max(0.8, r * 0.03), 0.7);
     }
     cairo_restore(cr);
     cairo_path_destroy(pool);

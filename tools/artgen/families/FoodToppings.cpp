@@ -20,7 +20,7 @@ struct Piece {
         fillLit(cr, c(base), y0, y1, lw, light);
     }
     void round(Rgb base, double cx, double cy, double r) const { fillRound(cr, c(base), cx, cy, r, lw); }
-    void line(Rgb col, double width, double alpha = 1.0) const { stroke(cr, c(col), width, alpha); }
+    void line(Rgb col, double width, double alpha = 1.0) const { strokeColour(cr, c(col), width, alpha); }
 };
 
 void basilLeaf(const Piece& k, unsigned v) {
@@ -75,7 +75,7 @@ void chickenPiece(const Piece& k, unsigned v) {
         cairo_arc(cr, 9.0, 1.7, 2.0, 0, 2 * M_PI);
     };
     bone();
-    stroke(cr, palette::kOutline, k.lw * 2);
+    strokeColour(cr, palette::kOutline, k.lw * 2);
     bone();
     setLinear(cr, 0, -3.7, 0, 3.7, {{0, palette::kWhite}, {1, Rgb::hex(0xE6DCCB)}});
     cairo_fill(cr);
@@ -162,12 +162,12 @@ void chilliPepper(const Piece& k, unsigned v) {
     cairo_clip(cr);
     cairo_move_to(cr, -7.5, 3.4);
     cairo_curve_to(cr, -1.0, 4.4, 4.5, 2.6, 9.5, 3.8);
-    stroke(cr, (green ? Rgb::hex(0x3E8A26) : Rgb::hex(0xB51E1A)), 2.2, 0.6);
+    strokeColour(cr, (green ? Rgb::hex(0x3E8A26) : Rgb::hex(0xB51E1A)), 2.2, 0.6);
     cairo_restore(cr);
     cairo_move_to(cr, -5.0, -3.4);
     cairo_curve_to(cr, -1.0, -4.8 + bend, 3.0, -3.6 + bend, 6.0, -1.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, palette::kWhite, 1.5, 0.6);
+    strokeColour(cr, palette::kWhite, 1.5, 0.6);
     pod();
     k.line(palette::kOutline, k.lw);
     // Green cap and a short curled stem.
@@ -343,7 +343,7 @@ void onionRing(const Piece& k, unsigned v) {
     cairo_path_destroy(ring);
     cairo_arc(cr, 0, 0, 7.3, M_PI * 1.1, M_PI * 1.45);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke(cr, palette::kWhite, 1.2, 0.8);
+    strokeColour(cr, palette::kWhite, 1.2, 0.8);
     cairo_restore(cr);
 }
 

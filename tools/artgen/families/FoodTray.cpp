@@ -34,9 +34,9 @@ void bowlInside(cairo_t* cr, const Bowl& b) {
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
     cairo_path_t* far = cairo_copy_path(cr);
-    stroke(cr, palette::kOutline, 4.6);
+    strokeColour(cr, palette::kOutline, 4.6);
     cairo_append_path(cr, far);
-    stroke(cr, kBowlCream.shade(0.4), 2.0);
+    strokeColour(cr, kBowlCream.shade(0.4), 2.0);
     cairo_path_destroy(far);
 }
 
@@ -64,13 +64,13 @@ void bowlFront(cairo_t* cr, const Bowl& b) {
     cairo_clip(cr);
     const double bandY = b.rimY + (b.bottomY - b.rimY) * 0.45;
     ellipsePath(cr, b.cx, bandY, b.rx * 1.1, b.ry * 1.05);
-    stroke(cr, kBowlBand, 3.2);
+    strokeColour(cr, kBowlBand, 3.2);
     ellipsePath(cr, b.cx, bandY + 4.2, b.rx * 1.1, b.ry * 1.05);
-    stroke(cr, kBowlBand, 1.0, 0.8);
+    strokeColour(cr, kBowlBand, 1.0, 0.8);
     gloss(cr, b.cx - b.rx * 0.75, b.rimY + 3, b.rx * 0.35, (b.bottomY - b.rimY) * 0.5, 0.55);
     cairo_restore(cr);
     wall();
-    stroke(cr, palette::kOutline, 2.2);
+    strokeColour(cr, palette::kOutline, 2.2);
     // The near half of the rolled rim.
     cairo_save(cr);
     cairo_translate(cr, b.cx, b.rimY);
@@ -78,9 +78,9 @@ void bowlFront(cairo_t* cr, const Bowl& b) {
     cairo_arc(cr, 0, 0, 1, 0, M_PI);
     cairo_restore(cr);
     cairo_path_t* near = cairo_copy_path(cr);
-    stroke(cr, palette::kOutline, 4.6);
+    strokeColour(cr, palette::kOutline, 4.6);
     cairo_append_path(cr, near);
-    stroke(cr, kBowlCream.shade(0.4), 2.0);
+    strokeColour(cr, kBowlCream.shade(0.4), 2.0);
     cairo_path_destroy(near);
 }
 
@@ -121,7 +121,7 @@ void toppingBowl(Output& out, int topping) {
     ellipsePath(cr, trayBowl.cx, trayBowl.rimY - 5, trayBowl.rx - 4, 10);
     setColour(cr, heap[topping]);
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, 1.4, 0.6);
+    strokeColour(cr, palette::kOutline, 1.4, 0.6);
     unsigned variant = static_cast<unsigned>(topping) * 3;
     for (const auto& s : heapSpots(topping))
         drawToppingPiece(cr, topping, s.x, s.y, size * s.scale, s.angle, variant++, 0.0);
@@ -139,7 +139,7 @@ void cheeseBowl(Output& out) {
     ellipsePath(cr, b.cx, b.rimY - 6, b.rx - 3, 14);
     setLinear(cr, 0, b.rimY - 20, 0, b.rimY + 6, {{0, Rgb::hex(0xFFEB9C)}, {1, Rgb::hex(0xF2BA3E)}});
     cairo_fill_preserve(cr);
-    stroke(cr, Rgb::hex(0xD99A24), 1.2);
+    strokeColour(cr, Rgb::hex(0xD99A24), 1.2);
     Rng rng(77);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 95; ++i) {
@@ -151,13 +151,13 @@ void cheeseBowl(Output& out) {
             cairo_move_to(cr, x - dx, y - dy);
             cairo_curve_to(cr, x - dx * 0.3, y - dy * 0.3 - 1.2, x + dx * 0.3, y + dy * 0.3 - 1.2, x + dx, y + dy);
             if (pass == 0)
-                stroke(cr, Rgb::hex(0xD9961F), 3.6);
+                strokeColour(cr, Rgb::hex(0xD9961F), 3.6);
             else
-                stroke(cr, (i % 3) ? Rgb::hex(0xFFD64F) : Rgb::hex(0xFFE98F), 2.3);
+                strokeColour(cr, (i % 3) ? Rgb::hex(0xFFD64F) : Rgb::hex(0xFFE98F), 2.3);
         }
         cairo_move_to(cr, x - dx * 0.6, y - dy * 0.6 - 0.6);
         cairo_line_to(cr, x, y - 0.9);
-        stroke(cr, Rgb::hex(0xFFF8D8), 0.8, 0.9);
+        strokeColour(cr, Rgb::hex(0xFFF8D8), 0.8, 0.9);
     }
     bowlFront(cr, b);
     out.png("playing scene/tray items/" + std::to_string(::game::layout::kCheesePicture) + ".png", img);
@@ -170,7 +170,7 @@ void brushShape(cairo_t* cr, bool dipped) {
     roundedRectPath(cr, -2.8, -46, 5.6, 29, 2.8);
     setLinear(cr, -2.8, 0, 2.8, 0, {{0, Rgb::hex(0xE0A25C)}, {0.4, Rgb::hex(0xF3C88A)}, {1, Rgb::hex(0xB5773A)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, 2.0);
+    strokeColour(cr, palette::kOutline, 2.0);
     cairo_arc(cr, 0, -41.5, 1.3, 0, 2 * M_PI);
     setColour(cr, palette::kOutline);
     cairo_fill(cr);
@@ -178,7 +178,7 @@ void brushShape(cairo_t* cr, bool dipped) {
     roundedRectPath(cr, -4.6, -20, 9.2, 6.5, 1.5);
     setLinear(cr, -4.6, 0, 4.6, 0, {{0, Rgb::hex(0x9AA7B0)}, {0.35, Rgb::hex(0xF2F6F8)}, {1, Rgb::hex(0x7D8A93)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, 1.8);
+    strokeColour(cr, palette::kOutline, 1.8);
     // Bristles, widening to a soft rounded tip.
     auto bristles = [&] {
         cairo_move_to(cr, -4.2, -14);
@@ -197,7 +197,7 @@ void brushShape(cairo_t* cr, bool dipped) {
         cairo_move_to(cr, x * 0.9, -13);
         cairo_line_to(cr, x, -1);
     }
-    stroke(cr, Rgb::hex(0xBFA270), 0.7, 0.8);
+    strokeColour(cr, Rgb::hex(0xBFA270), 0.7, 0.8);
     if (dipped) {
         cairo_move_to(cr, -6, -7.5);
         cairo_curve_to(cr, -2, -10, 2, -6.5, 6, -9);
@@ -210,7 +210,7 @@ void brushShape(cairo_t* cr, bool dipped) {
     }
     cairo_restore(cr);
     bristles();
-    stroke(cr, palette::kOutline, 2.0);
+    strokeColour(cr, palette::kOutline, 2.0);
     if (dipped) {
         // A drip hanging from the tip and a wet shine.
         cairo_move_to(cr, 0.6, 0.4);
@@ -219,7 +219,7 @@ void brushShape(cairo_t* cr, bool dipped) {
         cairo_curve_to(cr, 2, 3.8, 2.2, 2.2, 2.4, 0.2);
         setColour(cr, kKetchupRed);
         cairo_fill_preserve(cr);
-        stroke(cr, palette::kOutline, 1.4);
+        strokeColour(cr, palette::kOutline, 1.4);
         highlight(cr, -2, -5, 1.2, 2.2, 0.8);
     }
 }
@@ -258,14 +258,14 @@ void ketchupBottle(Output& out) {
     cupWall();
     cairo_clip(cr);
     ellipsePath(cr, kCupCx, kCupRimY + 9, cupRx * 1.1, cupRy);
-    stroke(cr, kKetchupRed, 2.6);
+    strokeColour(cr, kKetchupRed, 2.6);
     cairo_restore(cr);
     cupWall();
-    stroke(cr, palette::kOutline, 2.0);
+    strokeColour(cr, palette::kOutline, 2.0);
     ellipsePath(cr, kCupCx, kCupRimY, cupRx, cupRy);
-    stroke(cr, palette::kOutline, 4.0);
+    strokeColour(cr, palette::kOutline, 4.0);
     ellipsePath(cr, kCupCx, kCupRimY, cupRx, cupRy);
-    stroke(cr, kBowlCream.shade(0.4), 1.6);
+    strokeColour(cr, kBowlCream.shade(0.4), 1.6);
 
     // The squeeze bottle on the left: red body, white cap and nozzle, a tomato label.
     const double bx = 19, top = 15, bottom = kKetchupH - 4, halfW = 12.5;
@@ -293,7 +293,7 @@ void ketchupBottle(Output& out) {
     setLinear(cr, bx - halfW, 0, bx + halfW, 0,
               {{0, kKetchupRed.shade(-0.1)}, {0.3, kKetchupRed.shade(0.22)}, {1, kKetchupRed.shade(-0.28)}});
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, 2.3);
+    strokeColour(cr, palette::kOutline, 2.3);
     // Label with a little tomato.
     cairo_save(cr);
     body();
@@ -301,14 +301,14 @@ void ketchupBottle(Output& out) {
     roundedRectPath(cr, bx - halfW - 1, 29, halfW * 2 + 2, 15, 2);
     setColour(cr, palette::kCream);
     cairo_fill_preserve(cr);
-    stroke(cr, palette::kOutline, 1.4);
+    strokeColour(cr, palette::kOutline, 1.4);
     cairo_restore(cr);
     cairo_arc(cr, bx, 37.5, 4.6, 0, 2 * M_PI);
     fillRound(cr, Rgb::hex(0xE8412C), bx, 37.5, 4.6, 1.3);
     cairo_move_to(cr, bx - 2.6, 33.4);
     cairo_line_to(cr, bx, 34.6);
     cairo_line_to(cr, bx + 2.6, 33.4);
-    stroke(cr, Rgb::hex(0x3E9B3E), 1.6);
+    strokeColour(cr, Rgb::hex(0x3E9B3E), 1.6);
     highlight(cr, bx - 1.6, 36, 1.4, 1, 0.8);
     gloss(cr, bx - halfW + 2.5, top + 4, 4, bottom - top - 24, 0.6);
     out.png("playing scene/tray items/" + std::to_string(::game::layout::kKetchupPicture) + ".png", img);
@@ -330,7 +330,7 @@ void standingBrush(Output& out) {
     ellipsePath(cr, kCupCx + 1.2, kCupRimY + 0.6, 6.4, 1.9);
     setColour(cr, kKetchupRed.shade(0.1));
     cairo_fill_preserve(cr);
-    stroke(cr, kKetchupRed.shade(-0.35), 1.0);
+    strokeColour(cr, kKetchupRed.shade(-0.35), 1.0);
     out.png("playing scene/tray items/ketchup/brush.png", img);
 }
 

@@ -4,12 +4,6 @@
 
 namespace artgen::kitchen {
 
-Image childPicture(int w, int h, double parentH, double cx, double cy) {
-    Image img(w, h);
-    cairo_translate(img.cr(), -(cx - w / 2.0), -((parentH - cy) - h / 2.0));
-    return img;
-}
-
 namespace {
 void addStops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
     for (const auto& s : stops)
@@ -40,21 +34,6 @@ void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double
 
 void strokeOutline(cairo_t* cr, double width, bool preserve) {
     strokeColour(cr, palette::kOutline, width, 1.0, preserve);
-}
-
-void strokeColour(cairo_t* cr, Rgb c, double width, double alpha, bool preserve) {
-    setColour(cr, c, alpha);
-    cairo_set_line_width(cr, width);
-    if (preserve)
-        cairo_stroke_preserve(cr);
-    else
-        cairo_stroke(cr);
-}
-
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
-    setRadial(cr, cx, cy, r, {{0, c, alpha}, {0.45, c, alpha * 0.55}, {1, c, 0}});
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
 }
 
 void topInnerShadow(cairo_t* cr, double x, double y, double w, double depth, double alpha) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Image.h"
+#include "core/Paint.h"
 #include "core/Style.h"
 
 namespace artgen::kitchen {
@@ -16,11 +17,6 @@ namespace artgen::kitchen {
 inline double up(double h, double y) {
     return h - y;
 }
-
-// A picture of w x h for a node whose centre sits at (cx, cy) (y up) in a parent picture
-// of height parentH. The context is translated so that everything is drawn in the
-// parent's Cairo coordinates: a child drawn this way lines up with its parent exactly.
-Image childPicture(int w, int h, double parentH, double cx, double cy);
 
 struct Stop {
     double at;
@@ -37,11 +33,7 @@ void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double
                   bool preserve = false);
 // Strokes the current path with the house outline colour.
 void strokeOutline(cairo_t* cr, double width = 2.5, bool preserve = false);
-// Strokes the current path with a colour.
-void strokeColour(cairo_t* cr, Rgb colour, double width, double alpha = 1.0, bool preserve = false);
 
-// A soft round glow (radial fade to transparent).
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha);
 // An inner shadow along the top of the current clip: darkens a band of `depth` below y.
 void topInnerShadow(cairo_t* cr, double x, double y, double w, double depth, double alpha);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Image.h"
+#include "core/Paint.h"
 #include "core/Style.h"
 
 namespace artgen::screen {
@@ -70,8 +71,6 @@ void sunburst(cairo_t* cr, double cx, double cy, int rays, Rgb a, Rgb b, double 
 void vignette(cairo_t* cr, double w, double h, double alpha);
 // A four-point twinkle.
 void sparkle(cairo_t* cr, double cx, double cy, double r, double alpha = 0.9);
-// A soft radial glow.
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb colour, double alpha);
 
 // A round glossy button face centred at (cx, cy) of radius r: drop shadow, dark rim,
 // a lighter bevel and a shaded face. `pressed` darkens it and drops it a little.

@@ -10,17 +10,19 @@
 #include "families/ScreenKit.h"
 #include "families/ScreenTown.h"
 #include "families/UiGlyphs.h"
+#include "game/layout/ScreenLayout.h"
 
 namespace artgen::screen {
 
 namespace {
 
 // Where the character picture's eye children sit (its own coordinates, y up).
-constexpr double kEyeX = 693.5074, kEyeY = 303.51712;
-constexpr double kLidY = 301.5204;  // the lids' x (693.5073) is the eyes'
-// The character picture is centred at (481.68707, 316.0065) on screen: its origin is
-// 1.69 units right of and 4.0 below the screen's.
-constexpr double kCharOffsetX = 481.68707 - kScreenW / 2.0, kCharOffsetY = 316.0065 - kScreenH / 2.0;
+constexpr double kEyeX = game::layout::kMenuEyeBall.x, kEyeY = game::layout::kMenuEyeBall.y;
+constexpr double kLidY = game::layout::kMenuClosedEyes.y;  // the lids' x is the eyes'
+// The character picture is centred at kMenuCook on screen: its origin is 1.69 units right
+// of and 4.0 below the screen's.
+constexpr double kCharOffsetX = game::layout::kMenuCook.x - kScreenW / 2.0,
+                 kCharOffsetY = game::layout::kMenuCook.y - kScreenH / 2.0;
 
 void sky(Output& out, const std::string& path) {
     Image img(kScreenW, kScreenH);

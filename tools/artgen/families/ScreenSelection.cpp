@@ -13,6 +13,7 @@
 #include "families/ScreenStars.h"
 #include "families/ScreenTown.h"
 #include "families/UiGlyphs.h"
+#include "game/layout/ScreenLayout.h"
 
 namespace artgen::screen {
 
@@ -21,24 +22,11 @@ namespace {
 constexpr int kWindowW = 680, kWindowH = 430;
 constexpr int kButtonSize = 92;
 // Slot centres in a window's own coordinates (y up), the same on every window.
-constexpr std::array<std::array<double, 2>, 15> kSlots = {{{114.721405, 331.69186},
-                                                           {226.08755, 329.69516},
-                                                           {340.82846, 329.69516},
-                                                           {452.1946, 329.69516},
-                                                           {568.6229, 329.69516},
-                                                           {114.72153, 219.87581},
-                                                           {227.77502, 219.87581},
-                                                           {339.14114, 221.87253},
-                                                           {452.1946, 219.8758},
-                                                           {566.9355, 219.8758},
-                                                           {114.7215, 102.06955},
-                                                           {227.77502, 102.06955},
-                                                           {339.14105, 102.06952},
-                                                           {450.5072, 102.06952},
-                                                           {566.9355, 102.06952}}};
+using game::layout::kLevelSlots;
 // The character picture and its closed-eyes child position.
 constexpr int kCookW = 300, kCookH = 500;
-constexpr double kCookLidX = 187.2976, kCookLidY = 403.3529;
+constexpr double kCookLidX = game::layout::kSelectionCookClosedEyes.x,
+                 kCookLidY = game::layout::kSelectionCookClosedEyes.y;
 
 struct WindowTheme {
     Rgb frame;
@@ -129,7 +117,7 @@ void heading(Output& out) {
 
 // Picture row of a slot centre.
 double slotRow(int slot) {
-    return flipY(kWindowH, kSlots[static_cast<size_t>(slot)][1]);
+    return flipY(kWindowH, kLevelSlots[static_cast<size_t>(slot)].y);
 }
 
 void windowPicture(Output& out, int index) {
@@ -179,8 +167,8 @@ void windowPicture(Output& out, int index) {
         fillShaded(cr, colours::kGold, s[1] - 7, s[1] + 7, 2.5);
     }
     // Empty sockets: where a locked level's button is hidden the socket shows a padlock.
-    for (int s = 0; s < 15; ++s) {
-        const double sx = kSlots[static_cast<size_t>(s)][0], sy = slotRow(s);
+    for (int s = 0; s < game::layout::kLevelsPerWindow; ++s) {
+        const double sx = kLevelSlots[static_cast<size_t>(s)].x, sy = slotRow(s);
         cairo_arc(cr, sx, sy, 41, 0, 2 * M_PI);
         fillGradient(cr, sy - 41, sy + 41, palette::kCream.shade(-0.22), palette::kCream.shade(-0.08), true);
         strokeOutline(cr, 3);
@@ -199,7 +187,7 @@ void windowPicture(Output& out, int index) {
         padlockGlyph(cr, sx, sy - 2, 22, palette::kSteel.shade(-0.05), 0.75);
     }
     // Page plaque along the bottom edge.
-    const int first = index * 15 + 1;
+    const int first = index * game::layout::kLevelsPerWindow + 1;
     const std::string label = "Levels " + std::to_string(first) + " - " + std::to_string(first + 14);
     const double py = kWindowH - m - 8 - 6;
     roundedRectPath(cr, kWindowW / 2.0 - 92, py - 18, 184, 32, 16);
@@ -209,7 +197,7 @@ void windowPicture(Output& out, int index) {
 }
 
 void levelButton(Output& out, int level) {
-    const WindowTheme& theme = kThemes[(level - 1) / 15];
+    const WindowTheme& theme = kThemes[(level - 1) / game::layout::kLevelsPerWindow];
     Image img(kButtonSize, kButtonSize);
     cairo_t* cr = img.cr();
     const double c = kButtonSize / 2.0, cy = c - 2, r = 42;
@@ -278,7 +266,7 @@ void selectionFamily(Output& out) {
     heading(out);
     for (int w = 0; w < 3; ++w)
         windowPicture(out, w);
-    for (int level = 1; level <= 45; ++level)
+    for (int level = 1; level <= game::layout::kLevelCount; ++level)
         levelButton(out, level);
     for (int earned = 0; earned <= 3; ++earned)
         levelStarRow(out, earned);

@@ -120,7 +120,7 @@ Image countDigit(int n) {
     const int s = 190;
     Image img(s, s);
     cairo_t* cr = img.cr();
-    screen::glow(cr, s / 2.0, s / 2.0, s / 2.0, palette::kCheese, 0.55);
+    glow(cr, s / 2.0, s / 2.0, s / 2.0, palette::kCheese, 0.55);
     cairo_arc(cr, s / 2.0, s / 2.0 + 4, 66, 0, 2 * M_PI);
     fillShaded(cr, palette::kTomato, s / 2.0 - 62, s / 2.0 + 70, 4);
     titleText(cr, std::to_string(n), Font::Button, 104, s / 2.0, s / 2.0 + 2, {});
