@@ -16,12 +16,20 @@
 //   ratio_to_floor: update + draw over the floor, summed over the session;
 //   ratio_busiest: the same over the 1% of frames with the most sprites;
 //   frame_avg_ms, floor_avg_ms: the two per frame.
+// On the software renderer the game draws only what changed since the last frame; the
+// floor draws whole frames, into a frame of its own. The drawing alone is also set against memory bandwidth:
+//   draw_avg_ms: the game's drawing per frame (no update);
+//   memcpy_avg_ms: a memcpy, per frame, of as many bytes as the frame wrote (its overdraw:
+//     every quad's pixels inside the rectangles drawn, and the clear of them);
+//   ratio_draw_to_memcpy (budget 3), ratio_draw_to_memcpy_busiest (the 1% of frames that
+//     wrote most); damaged_share: the mean share of the frame drawn again.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "bench/BusySession.h"
@@ -131,14 +139,16 @@ private:
 // pixel (known since they were loaded) unblended, as a program that knows its pictures would.
 class CopyFloor {
 public:
-    void draw(SDL_Renderer* r, const RecordingRenderer& frame) {
-        SDL_SetRenderTarget(r, nullptr);
+    // Into `target` (null: the renderer's own output).
+    void draw(SDL_Renderer* r, const RecordingRenderer& frame, SDL_Texture* target = nullptr) {
+        SDL_SetRenderTarget(r, target);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, frame.clearColour.r, frame.clearColour.g, frame.clearColour.b, 255);
         SDL_RenderClear(r);
         for (const auto& q : frame.quads)
             copy(r, q);
         SDL_RenderFlush(r);
+        SDL_SetRenderTarget(r, nullptr);
     }
 
 private:
@@ -182,9 +192,55 @@ private:
     }
 };
 
+// Bytes a frame wrote: each quad's box (in pixels, y down) inside each rectangle drawn,
+// four bytes a pixel, plus the clear of the rectangles.
+size_t overdrawBytes(const RecordingRenderer& frame, const std::vector<engine::FrameDamage::Area>& areas) {
+    double pixels = 0;
+    for (const auto& a : areas) {
+        pixels += static_cast<double>(a.w) * a.h;
+        for (const auto& q : frame.quads) {
+            if (q.v[0].a == 0 && q.v[1].a == 0 && q.v[2].a == 0 && q.v[3].a == 0) continue;
+            float x0 = q.v[0].x, x1 = x0, y0 = 640 - q.v[0].y, y1 = y0;
+            for (const auto& v : q.v) {
+                x0 = std::min(x0, v.x);
+                x1 = std::max(x1, v.x);
+                y0 = std::min(y0, 640 - v.y);
+                y1 = std::max(y1, 640 - v.y);
+            }
+            const double w = std::min<double>(x1, a.x + a.w) - std::max<double>(x0, a.x);
+            const double h = std::min<double>(y1, a.y + a.h) - std::max<double>(y0, a.y);
+            if (w > 0 && h > 0) pixels += w * h;
+        }
+    }
+    return static_cast<size_t>(pixels) * 4;
+}
+
+// Writes n bytes into a frame-sized buffer, wrapping round, as one memcpy per frame's worth.
+class FrameCopier {
+public:
+    FrameCopier() : from_(kBytes, 7), to_(kBytes, 0) {}
+    void copy(size_t n) {
+        while (n > 0) {
+            const size_t chunk = std::min(n, kBytes);
+            std::memcpy(to_.data(), from_.data(), chunk);
+            n -= chunk;
+        }
+        benchmark::DoNotOptimize(to_.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    static constexpr size_t kBytes = size_t{960} * 640 * 4;
+    std::vector<unsigned char> from_, to_;
+};
+
 void BM_BusySessionDrawn(benchmark::State& state) {
     if (!bench::haveAssets()) return state.SkipWithError("no generated assets");
     engine::setLogToStderr(false);
+    std::vector<double> drawSeconds, memcpySeconds;
+    std::vector<size_t> overdraw;
+    double damagedShare = 0;
+    FrameCopier copier;
     std::vector<double> gameSeconds, floorSeconds;
     std::vector<size_t> quadCounts;
     std::unique_ptr<HeadlessBusyGame> g;
@@ -194,27 +250,48 @@ void BM_BusySessionDrawn(benchmark::State& state) {
         RecordingRenderer recorder(g->display->renderer());
         CopyFloor floor;
         SDL_Renderer* sdl = nullptr;
+        SDL_Texture* floorTarget = nullptr;
         gameSeconds.clear();
         floorSeconds.clear();
         quadCounts.clear();
+        drawSeconds.clear();
+        memcpySeconds.clear();
+        overdraw.clear();
+        damagedShare = 0;
+        engine::SdlRenderer& drawn = g->display->sdlRenderer();
         for (int f = 0; f < bench::kSessionFrames; ++f) {
             const auto touches = g->player.next(g->game.kitchen());
             const auto a = Clock::now();
             g->update(touches);
+            const auto a2 = Clock::now();
             g->game.engine.draw(recorder);
             const auto b = Clock::now();
             if (!sdl) {
                 for (const auto& q : recorder.quads)
                     if (q.texture) sdl = static_cast<engine::SdlTexture*>(q.texture)->owner();
             }
-            if (sdl) floor.draw(sdl, recorder);
+            // The bytes the frame wrote, copied as the cheapest writer would.
+            const size_t bytes = overdrawBytes(recorder, drawn.damagedLastFrame());
+            const auto m0 = Clock::now();
+            copier.copy(bytes);
+            const auto m1 = Clock::now();
+            // The floor draws whole frames, into a frame of its own so that the game's
+            // next frame builds on the game's last one.
+            if (sdl && !floorTarget)
+                floorTarget = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 960, 640);
+            if (sdl) floor.draw(sdl, recorder, floorTarget);
             const auto c = Clock::now();
             gameSeconds.push_back(seconds(a, b));
-            floorSeconds.push_back(seconds(b, c));
+            floorSeconds.push_back(seconds(m1, c));
+            drawSeconds.push_back(seconds(a2, b));
+            memcpySeconds.push_back(seconds(m0, m1));
+            overdraw.push_back(bytes);
+            damagedShare += static_cast<double>(drawn.damagedPixelsLastFrame()) / (960.0 * 640.0);
             quadCounts.push_back(recorder.quads.size());
             g->tally.look(g->game.kitchen());
         }
         state.SetIterationTime(std::accumulate(gameSeconds.begin(), gameSeconds.end(), 0.0));
+        if (floorTarget) SDL_DestroyTexture(floorTarget);
         // The frame as the game drew it, for a look: OVL_BENCH_FRAME=<file.png>.
         if (const char* keep = std::getenv("OVL_BENCH_FRAME")) {
             std::string error;
@@ -246,6 +323,21 @@ void BM_BusySessionDrawn(benchmark::State& state) {
     state.counters["ratio_to_floor"] = gameTotal / floorTotal;
     state.counters["ratio_busiest"] = busyGame / busyFloor;
     state.counters["sprites_busiest"] = static_cast<double>(quadCounts[order[0]]);
+    const double drawTotal = std::accumulate(drawSeconds.begin(), drawSeconds.end(), 0.0);
+    const double memcpyTotal = std::accumulate(memcpySeconds.begin(), memcpySeconds.end(), 0.0);
+    state.counters["draw_avg_ms"] = drawTotal / frames * 1e3;
+    state.counters["memcpy_avg_ms"] = memcpyTotal / frames * 1e3;
+    state.counters["ratio_draw_to_memcpy"] = drawTotal / std::max(1e-12, memcpyTotal);
+    std::vector<size_t> byOverdraw(overdraw.size());
+    std::iota(byOverdraw.begin(), byOverdraw.end(), size_t{0});
+    std::sort(byOverdraw.begin(), byOverdraw.end(), [&](size_t a, size_t b) { return overdraw[a] > overdraw[b]; });
+    double busyDraw = 0, busyCopy = 0;
+    for (size_t i = 0; i < std::max<size_t>(1, byOverdraw.size() / 100); ++i) {
+        busyDraw += drawSeconds[byOverdraw[i]];
+        busyCopy += memcpySeconds[byOverdraw[i]];
+    }
+    state.counters["ratio_draw_to_memcpy_busiest"] = busyDraw / std::max(1e-12, busyCopy);
+    state.counters["damaged_share"] = damagedShare / frames;
     reportSession(state, *g);
 }
 BENCHMARK(BM_BusySessionDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

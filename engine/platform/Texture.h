@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -10,8 +11,11 @@ namespace engine {
 // the core only needs its size and the path it came from.
 class Texture : public RefCounted {
 public:
-    Texture(int width, int height, std::string path) : width_(width), height_(height), path_(std::move(path)) {}
+    Texture(int width, int height, std::string path)
+        : width_(width), height_(height), path_(std::move(path)), serial_(++lastSerial_) {}
     int width() const { return width_; }
+    // Unique over the run, never reused: a texture made where a freed one lived is told apart.
+    uint64_t serial() const { return serial_; }
     int height() const { return height_; }
     // Asset path for files; "label:<text>" and the like for generated textures.
     const std::string& path() const { return path_; }
@@ -25,7 +29,9 @@ protected:
 private:
     int width_, height_;
     std::string path_;
+    uint64_t serial_;
     bool opaque_ = false;
+    inline static uint64_t lastSerial_ = 0;
 };
 
 // Loads textures for the cache; implemented by a backend.

@@ -34,6 +34,10 @@ TextureSource& HeadlessDisplay::textureSource() {
     return *textures_;
 }
 
+SdlRenderContext& HeadlessDisplay::renderContext() {
+    return surface_->context();
+}
+
 FontRasterizer& HeadlessDisplay::fontRasterizer() {
     return *fonts_;
 }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class SdlSoftwareSurface;
+class SdlRenderContext;
 class SdlRenderer;
 class SdlTextureSource;
 class SdlFontRasterizer;
@@ -32,6 +33,8 @@ public:
     FontRasterizer& fontRasterizer();
     // The concrete renderer, for its draw-call counters.
     SdlRenderer& sdlRenderer() { return *renderer_; }
+    // The SDL renderer the frame and its textures belong to.
+    SdlRenderContext& renderContext();
 
     // The last drawn frame as a PNG of the design size.
     bool saveFrame(const std::string& path, std::string& error) const;

@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/backend/sdl/SdlTexture.h"
 
@@ -18,6 +21,20 @@ SdlRenderer::SdlRenderer(SdlRenderContext& context, SDL_Texture* target, Size de
     : context_(context), target_(target), design_(designSize) {
     vertices_.reserve(size_t{4} * 512);
     indices_.reserve(size_t{6} * 512);
+    const char* full = std::getenv("OVL_FULL_REDRAW");
+    setDamageTracking(!(full && std::strcmp(full, "1") == 0));
+}
+
+void SdlRenderer::setDamageTracking(bool on) {
+    tracking_ = on && context_.isSoftware();
+    damage_.invalidate();
+}
+
+long SdlRenderer::damagedPixelsLastFrame() const {
+    long n = 0;
+    for (const FrameDamage::Area& a : lastDamage_)
+        n += static_cast<long>(a.w) * a.h;
+    return n;
 }
 
 void SdlRenderer::beginFrame(Color4B clearColour) {
@@ -34,6 +51,13 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     SDL_GetRendererOutputSize(r, &w, &h);
     scaleX_ = design_.width > 0 ? static_cast<float>(w) / design_.width : 1.0f;
     scaleY_ = design_.height > 0 ? static_cast<float>(h) / design_.height : 1.0f;
+    outputW_ = w;
+    outputH_ = h;
+    clear_ = clearColour;
+    kept_.clear();
+    keptDamage_.clear();
+    // The frame is cleared where it is drawn again, at its end.
+    if (tracking_) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     SDL_RenderClear(r);
@@ -53,6 +77,63 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
         ++skipped_;
         return;
     }
+    const Converted q = convert(texture, quad);
+    if (!tracking_) return emit(q);
+    kept_.push_back(q);
+    float minX = q.v[0].position.x, maxX = minX, minY = q.v[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : q.v) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    keptDamage_.push_back({minX, minY, maxX, maxY, signature(q), cuttable(q)});
+}
+
+SdlRenderer::Converted SdlRenderer::convert(Texture* texture, const Vertex quad[4]) const {
+    Converted q{};
+    q.texture = texture;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = quad[i];
+        // Multiplying by exactly 1 keeps axis-aligned quads exactly axis-aligned, which
+        // the software renderer turns into plain copies.
+        q.v[i] = SDL_Vertex{SDL_FPoint{v.x * scaleX_, (design_.height - v.y) * scaleY_}, SDL_Color{v.r, v.g, v.b, v.a},
+                            SDL_FPoint{v.u, v.v}};
+    }
+    q.axisAligned = q.v[0].position.y == q.v[1].position.y && q.v[0].position.x == q.v[3].position.x;
+    // Texture coordinates turned a quarter against the quad (sheet frames stored turned).
+    q.turnedUv = q.v[0].tex_coord.y != q.v[1].tex_coord.y;
+    if (q.axisAligned && !q.turnedUv && texture) snapToPixels(q.v, *texture);
+    return q;
+}
+
+uint64_t SdlRenderer::signature(const Converted& q) {
+    uint64_t h = q.texture ? q.texture->serial() : 0;
+    const auto add = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 0x100000001b3ULL;
+    };
+    add(q.v, sizeof q.v);
+    return h;
+}
+
+bool SdlRenderer::cuttable(const Converted& q) {
+    // Copies at the picture's own size and solid rectangles fill each pixel from one texel
+    // or one colour whatever the clip; anything scaled, turned or rotated samples relative
+    // to its own edges.
+    if (!q.axisAligned || q.turnedUv) return false;
+    if (!q.texture) return true;
+    const float w = q.v[1].position.x - q.v[0].position.x, h = q.v[3].position.y - q.v[0].position.y;
+    const float texelsW = std::fabs(q.v[1].tex_coord.x - q.v[0].tex_coord.x) * static_cast<float>(q.texture->width());
+    const float texelsH = std::fabs(q.v[3].tex_coord.y - q.v[0].tex_coord.y) * static_cast<float>(q.texture->height());
+    return w == std::round(w) && h == std::round(h) && std::fabs(w - texelsW) < 0.01f &&
+           std::fabs(h - texelsH) < 0.01f && q.v[0].position.x == std::round(q.v[0].position.x) &&
+           q.v[0].position.y == std::round(q.v[0].position.y);
+}
+
+void SdlRenderer::emit(const Converted& q) {
+    Texture* texture = q.texture;
     if (texture != batchTexture_ || vertices_.empty()) {
         flush();
         batchTexture_ = texture;
@@ -63,43 +144,55 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
     if (!batchDrawable_) return;
     if (batchOpaque_) {
         for (int i = 0; i < 4; ++i)
-            batchOpaque_ = batchOpaque_ && quad[i].a == 255;
+            batchOpaque_ = batchOpaque_ && q.v[i].color.a == 255;
     }
-
-    SDL_Vertex converted[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vertex& v = quad[i];
-        // Multiplying by exactly 1 keeps axis-aligned quads exactly axis-aligned, which
-        // the software renderer turns into plain copies.
-        converted[i] = SDL_Vertex{SDL_FPoint{v.x * scaleX_, (design_.height - v.y) * scaleY_},
-                                  SDL_Color{v.r, v.g, v.b, v.a}, SDL_FPoint{v.u, v.v}};
-    }
-    const bool axisAligned =
-        converted[0].position.y == converted[1].position.y && converted[0].position.x == converted[3].position.x;
-    // Texture coordinates turned a quarter against the quad (sheet frames stored turned).
-    const bool turnedUv = converted[0].tex_coord.y != converted[1].tex_coord.y;
-    if (axisAligned && !turnedUv && texture) snapToPixels(converted, *texture);
-    if (context_.isSoftware() && batchHandle_ && (!axisAligned || turnedUv)) {
+    if (context_.isSoftware() && batchHandle_ && (!q.axisAligned || q.turnedUv)) {
         flush();
-        if (drawRotatedCopy(batchHandle_, converted)) {
+        if (drawRotatedCopy(batchHandle_, q.v)) {
             ++quads_;
             ++drawCalls_;
             return;
         }
     }
     const int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), converted, converted + 4);
+    vertices_.insert(vertices_.end(), q.v, q.v + 4);
     // Corners come TL, TR, BR, BL: triangles 0-1-2 and 0-2-3 are the pattern SDL's
     // software path recognises as a rectangle and copies. SDL 2.26 copies an axis-aligned
     // quad with turned texture coordinates mirrored instead of turned, so such a quad
     // (only reached here when it could not be copied above) is split along the other
     // diagonal, which SDL leaves to its triangle rasteriser.
-    const bool avoidRectangle = context_.isSoftware() && axisAligned && turnedUv;
+    const bool avoidRectangle = context_.isSoftware() && q.axisAligned && q.turnedUv;
     const int upright[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     const int split[6] = {base, base + 1, base + 3, base + 1, base + 2, base + 3};
     const int* idx = avoidRectangle ? split : upright;
     indices_.insert(indices_.end(), idx, idx + 6);
     ++quads_;
+}
+
+void SdlRenderer::drawDamaged() {
+    SDL_Renderer* r = context_.renderer();
+    const uint64_t clearSignature =
+        (uint64_t{clear_.r} << 24) | (uint64_t{clear_.g} << 16) | (uint64_t{clear_.b} << 8) | clear_.a;
+    const std::vector<FrameDamage::Area>& areas = damage_.update(outputW_, outputH_, keptDamage_, clearSignature);
+    lastDamage_ = areas;
+    for (const FrameDamage::Area& a : areas) {
+        const SDL_Rect clip{a.x, a.y, a.w, a.h};
+        SDL_RenderSetClipRect(r, &clip);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, clear_.r, clear_.g, clear_.b, clear_.a);
+        SDL_RenderFillRect(r, &clip);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        for (size_t i = 0; i < kept_.size(); ++i) {
+            const FrameDamage::Quad& d = keptDamage_[i];
+            if (d.maxX + 2 < static_cast<float>(a.x) || d.minX - 2 > static_cast<float>(a.x + a.w) ||
+                d.maxY + 2 < static_cast<float>(a.y) || d.minY - 2 > static_cast<float>(a.y + a.h))
+                continue;
+            emit(kept_[i]);
+        }
+        flush();
+        batchTexture_ = nullptr;
+    }
+    SDL_RenderSetClipRect(r, nullptr);
 }
 
 void SdlRenderer::snapToPixels(SDL_Vertex v[4], const Texture& texture) {
@@ -200,6 +293,11 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::endFrame() {
+    if (tracking_ && context_.renderer()) {
+        drawDamaged();
+    } else {
+        lastDamage_.assign(1, FrameDamage::Area{0, 0, outputW_, outputH_});
+    }
     flush();
     batchTexture_ = nullptr;
     batchHandle_ = nullptr;

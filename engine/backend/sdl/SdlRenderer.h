@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/backend/sdl/FrameDamage.h"
 #include "engine/backend/sdl/SdlRenderContext.h"
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/View.h"
@@ -23,6 +24,11 @@ namespace engine {
 // help (SDL turns them into plain copies itself); quads whose texture coordinates are
 // turned a quarter (frames stored turned in a sheet) do, as SDL 2.26 would copy them
 // mirrored.
+//
+// On a software renderer only what changed is drawn again: the frame's quads are kept
+// until its end, compared tile by tile with the frame before (FrameDamage), and only the
+// damaged rectangles are cleared and drawn, clipped to them. The pixels are exactly those
+// of a full redraw. Anything else that draws into the same output must call invalidate().
 class SdlRenderer : public Renderer {
 public:
     // `target` is the texture the frame is drawn into, or null for the renderer's own
@@ -41,7 +47,30 @@ public:
     int skippedLastFrame() const { return lastSkipped_; }
     int unblendedCallsLastFrame() const { return lastUnblended_; }
 
+    // Drawing only what changed (on by default where the renderer is software; a GPU
+    // draws whole frames). OVL_FULL_REDRAW=1 in the environment turns it off.
+    void setDamageTracking(bool on);
+    bool tracksDamage() const { return tracking_; }
+    // The next frame is drawn whole.
+    void invalidate() { damage_.invalidate(); }
+    // The rectangles the last frame drew (its whole size when drawn whole), in output pixels.
+    const std::vector<FrameDamage::Area>& damagedLastFrame() const { return lastDamage_; }
+    long damagedPixelsLastFrame() const;
+
 private:
+    // A quad in output pixels as the frame will draw it.
+    struct Converted {
+        Texture* texture;
+        SDL_Vertex v[4];
+        bool axisAligned;
+        bool turnedUv;
+    };
+    Converted convert(Texture* texture, const Vertex quad[4]) const;
+    void emit(const Converted& q);
+    // Draws the kept quads in the damaged rectangles.
+    void drawDamaged();
+    static uint64_t signature(const Converted& q);
+    static bool cuttable(const Converted& q);
     void flush();
     // The SDL handle for `texture`, null when it cannot be drawn by this renderer.
     SDL_Texture* resolve(Texture* texture) const;
@@ -64,6 +93,14 @@ private:
     bool batchOpaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+
+    bool tracking_ = false;
+    Color4B clear_{0, 0, 0, 255};
+    int outputW_ = 0, outputH_ = 0;
+    std::vector<Converted> kept_;
+    std::vector<FrameDamage::Quad> keptDamage_;
+    FrameDamage damage_;
+    std::vector<FrameDamage::Area> lastDamage_;
 
     int drawCalls_ = 0, quads_ = 0, skipped_ = 0, unblended_ = 0;
     int lastDrawCalls_ = 0, lastQuads_ = 0, lastSkipped_ = 0, lastUnblended_ = 0;
