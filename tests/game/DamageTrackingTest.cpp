@@ -9,10 +9,10 @@
 
 #include "bench/BusySession.h"
 #include "engine/backend/headless/HeadlessDisplay.h"
-#include "engine/backend/sdl/SdlWindow.h"
-#include "engine/backend/sdl/WindowedRunner.h"
 #include "engine/backend/sdl/SdlRenderContext.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/WindowedRunner.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 
