@@ -1,13 +1,15 @@
 # Two commands do all the set-up: `make run` builds and starts the game,
-# `make test` builds everything and runs every test, checks the sources with clang-tidy, then
-# runs the same suite under the sanitizers (AddressSanitizer, UBSan, LeakSanitizer), then a
-# few seconds of fuzzing, then builds and checks the Debian packages.
+# `make test` builds everything and runs every test (the browser game's in Chromium too),
+# checks the sources with clang-tidy, then runs the same suite under the sanitizers
+# (AddressSanitizer, UBSan, LeakSanitizer), then a few seconds of fuzzing, then builds and
+# checks the Debian packages.
 # Longer runs: `make soak` (random play on every screen) and `make fuzz` (the plist reader).
 JOBS ?= $(shell nproc)
 SOAK_SECONDS ?= 600
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps run test test-dev test-asan test-deb deb tidy bench fuzz soak format check-format clean
+.PHONY: deps run test test-dev test-asan test-deb deb tidy bench fuzz soak format check-format clean \
+	web web-serve test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -29,6 +31,7 @@ run: deps build/release/build.ninja
 test:
 	@$(MAKE) --no-print-directory check-format
 	@$(MAKE) --no-print-directory test-dev
+	@$(MAKE) --no-print-directory test-web
 	@$(MAKE) --no-print-directory tidy
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
@@ -41,6 +44,28 @@ test-dev: deps build/dev/build.ninja
 test-asan: deps build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The browser game in build/web/ (a static folder to host anywhere): the assets generated
+# natively, the libraries from Debian's source packages built once into a cache folder
+# (scripts/build-web-deps.sh), then the game compiled with emscripten.
+WEB_PORT ?= 8960
+web: deps build/dev/build.ninja
+	cmake --build --preset dev --target assets -j $(JOBS)
+	@deps=$$(JOBS=$(JOBS) scripts/build-web-deps.sh) && \
+	  NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DOVL_WEB_DEPS="$$deps" -DOVL_WEB_ASSETS="$(CURDIR)/build/dev/assets" -DOVL_WEB_OUT="$(CURDIR)/build/web" >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(JOBS)
+
+# The browser game in Debian's Chromium (Playwright): skipped with a message only where
+# Chromium cannot start. The native game's screenshot is its reference.
+test-web: web
+	cmake --build --preset dev --target ovenlark -j $(JOBS)
+	scripts/test-web.sh
+
+# Serves build/web/ on 127.0.0.1 (WEB_PORT, default 8960) until interrupted.
+web-serve:
+	@test -f build/web/index.html || { echo "build/web/ is missing: run make web first"; exit 1; }
+	node tests/web/serve.mjs build/web $(WEB_PORT)
 
 # The Debian packages (ovenlark, ovenlark-data) from a clean copy of the tree, in build/deb.
 deb: deps

@@ -17,7 +17,23 @@ void Random::seed(uint64_t s) {
 }
 
 int Random::uniformInt(int lo, int hi) {
-    return std::uniform_int_distribution<int>(lo, hi)(engineGenerator());
+    // The draw GCC's std::uniform_int_distribution makes from a 64-bit generator (a
+    // multiply, rejecting the few low products that would bias it), written out: libc++
+    // (the browser, Android) draws differently, and a seed must give the same game on
+    // every platform.
+    __extension__ using Wide = unsigned __int128;
+    std::mt19937_64& g = engineGenerator();
+    const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;
+    Wide product = static_cast<Wide>(g()) * range;
+    auto low = static_cast<uint64_t>(product);
+    if (low < range) {
+        const uint64_t threshold = -range % range;
+        while (low < threshold) {
+            product = static_cast<Wide>(g()) * range;
+            low = static_cast<uint64_t>(product);
+        }
+    }
+    return static_cast<int>(lo + static_cast<int64_t>(product >> 64));
 }
 
 void Rand48::seed(int64_t s) {

@@ -45,12 +45,15 @@ extern "C" void keepAlsaError(const char* /*file*/, int /*line*/, const char* fu
 void routeSoundLibraryErrors() {
     static std::once_flag once;
     std::call_once(once, [] {
+#if defined(__linux__) && !defined(__ANDROID__)
         // Kept open for the life of the process: SDL opens the same library and the
         // handler must stay installed while it does.
         void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
         if (!alsa) return;
         auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
         if (set) set(&keepAlsaError);
+#endif
+        // Elsewhere (a browser, Android) there is no ALSA to quiet.
     });
 }
 

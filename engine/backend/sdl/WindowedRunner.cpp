@@ -87,7 +87,7 @@ bool WindowedRunner::runFrame(double dt) {
     return !quit_;
 }
 
-void WindowedRunner::idle() {
+void WindowedRunner::showPausedOnce() {
     // The banner goes up once (unless the game shows its own pause); the kept frame is
     // shown again only when the window system asks (exposed, resized).
     if (!input_.isMinimized() && !keptFrameShown_) {
@@ -95,6 +95,17 @@ void WindowedRunner::idle() {
         window_.present();
         keptFrameShown_ = true;
     }
+}
+
+bool WindowedRunner::runHostedTurn(double dt) {
+    if (!input_.isInBackground()) return runFrame(dt);
+    showPausedOnce();
+    pumpEvents();
+    return !quit_;
+}
+
+void WindowedRunner::idle() {
+    showPausedOnce();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 500)) handle(event);
     pumpEvents();

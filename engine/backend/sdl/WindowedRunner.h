@@ -31,6 +31,10 @@ public:
     // Handles the waiting events, then steps and draws one frame of `dt` seconds.
     // False once the window has been closed.
     bool runFrame(double dt);
+    // One turn of a loop that the host drives (a browser's animation frames), never
+    // waiting: in the background only the window's events are handled and the kept frame
+    // gets its "Paused" banner once. False once the window has been closed.
+    bool runHostedTurn(double dt);
     void requestQuit() { quit_ = true; }
     bool isInBackground() const { return input_.isInBackground(); }
     // Frames drawn by run() and the seconds they took, time in the background left out.
@@ -46,6 +50,7 @@ private:
     void syncFrameSize();
     // One wait for window-system news while in the background.
     void idle();
+    void showPausedOnce();
 
     SdlWindow& window_;
     Engine& engine_;

@@ -76,9 +76,10 @@ int openWithoutFollowing(const char* path, int flags, int mode) {
 void refuseLinksWhenWriting() {
     static std::atomic<bool> installed{false};
     if (installed.exchange(true)) return;
-    sqlite3_vfs* unix = sqlite3_vfs_find("unix");
-    if (unix && unix->iVersion >= 3 && unix->xSetSystemCall) {
-        unix->xSetSystemCall(unix, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutFollowing));
+    // Not named "unix": some compilers (emscripten's) predefine that as a macro.
+    sqlite3_vfs* unixVfs = sqlite3_vfs_find("unix");
+    if (unixVfs && unixVfs->iVersion >= 3 && unixVfs->xSetSystemCall) {
+        unixVfs->xSetSystemCall(unixVfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutFollowing));
     }
 }
 
