@@ -151,7 +151,10 @@ void Engine::finishTransition() {
 }
 
 void Engine::applyPendingScene(double dt) {
-    if (transition_ && !paused_ && transition_->advance(dt)) finishTransition();
+    if (transition_ && !paused_ && transition_->advance(dt)) {
+        finishTransition();
+        deliverHeldKeys();
+    }
     // A change asked for during a transition waits until that one has finished, so that
     // every change is seen with its own transition (a loading screen that is done on its
     // first tick must not cut the cross-fade into it to one frame).
@@ -332,7 +335,13 @@ void Engine::handleKeyPressed(KeyCode key) {
 }
 
 void Engine::dispatchKey(KeyCode key, bool released) {
-    if (transition_ || !root_) return;
+    if (transition_) {
+        // A key pressed while one screen fades into the next was meant for the arriving
+        // one (an option key must not be lost): it gets it when the fade ends.
+        if (heldKeys_.size() < kMaxHeldKeys) heldKeys_.emplace_back(key, released);
+        return;
+    }
+    if (!root_) return;
     keyTargets_.clear();
     collectKeyTargets(root_, keyTargets_);
     // Moved out first: a handler may press another key in turn (nothing else reuses it).
@@ -345,6 +354,19 @@ void Engine::dispatchKey(KeyCode key, bool released) {
     }
     targets.clear();
     keyTargets_.swap(targets);
+}
+
+void Engine::deliverHeldKeys() {
+    std::vector<std::pair<KeyCode, bool>> keys;
+    keys.swap(heldKeys_);
+    for (const auto& [key, released] : keys) {
+        // A key may start the next transition: the rest wait for that one's end.
+        if (transition_) {
+            heldKeys_.emplace_back(key, released);
+            continue;
+        }
+        dispatchKey(key, released);
+    }
 }
 
 // --- services

@@ -112,6 +112,7 @@ private:
     void dispatchBegan();
     void dispatchTouchPhase(TouchPhase phase, Touch& touch);
     void dispatchKey(KeyCode key, bool released);
+    void deliverHeldKeys();
 
     std::unique_ptr<View> view_;
     double animationInterval_ = 1.0 / 60;
@@ -132,6 +133,9 @@ private:
     std::vector<Ref<Node>> updating_, timed_, acting_;
     std::vector<std::pair<Ref<Node>, Ref<TouchListener>>> touchTargets_;
     std::vector<std::pair<Ref<Node>, Ref<KeyListener>>> keyTargets_;
+    // Keys that came during a transition, for the scene it brings (pressed or released).
+    static constexpr size_t kMaxHeldKeys = 16;
+    std::vector<std::pair<KeyCode, bool>> heldKeys_;
     AudioService* audio_ = nullptr;
     KeyValueStore* store_ = nullptr;
     // Silent audio and an in-memory store until the platform installs the real ones.

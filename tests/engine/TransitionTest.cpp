@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/runtime/Transition.h"
 #include "engine/scene/Touch.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -89,27 +91,37 @@ TEST_F(Transitions, BlackVeilCoversTheDesignArea) {
     EXPECT_TRUE(near(Vec2(v[2].x, v[2].y), Vec2(960, 0)));
 }
 
-TEST_F(Transitions, InputIsHeldBackWhileATransitionRuns) {
-    int touches = 0, keys = 0;
+// Touches during a transition go nowhere; keys wait for its end and go to the arriving
+// scene, in order, never to the one that is leaving.
+TEST_F(Transitions, TouchesAreHeldBackAndKeysWaitForTheArrivingScene) {
+    int touches = 0;
+    std::vector<KeyCode> keys, keysOfTheOldScene;
     Ref<TouchListener> l = TouchListener::create();
     l->onTouchBegan = [&](Touch*) { return ++touches > 0; };
     incoming->addTouchListener(l);
     Ref<KeyListener> k = KeyListener::create();
-    k->onKeyReleased = [&](KeyCode) { ++keys; };
+    k->onKeyReleased = [&](KeyCode key) { keys.push_back(key); };
     incoming->addKeyListener(k);
+    Ref<KeyListener> old = KeyListener::create();
+    old->onKeyReleased = [&](KeyCode key) { keysOfTheOldScene.push_back(key); };
+    scene->addKeyListener(old);
     engine.replaceScene(Transition::crossFade(0.5, incoming));
     run(1);
     engine.handleTouch(TouchPhase::Began, 1, Vec2(1, 1));
+    engine.handleKeyReleased(KeyCode::T);
     engine.handleKeyReleased(KeyCode::Back);
-    run(40);
+    run(10);
+    EXPECT_TRUE(keys.empty()) << "a key arrived while the fade ran";
+    run(30);
     engine.handleTouch(TouchPhase::Ended, 1, Vec2(1, 1));
     EXPECT_EQ(touches, 0);
-    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::T, KeyCode::Back}));
+    EXPECT_TRUE(keysOfTheOldScene.empty());
     EXPECT_FALSE(engine.isTouchDown()) << "the held-back finger is still tracked to its end";
     engine.handleTouch(TouchPhase::Began, 1, Vec2(1, 1));
     engine.handleKeyReleased(KeyCode::Back);
     EXPECT_EQ(touches, 1);
-    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(keys.size(), 3u);
 }
 
 TEST_F(Transitions, DurationZeroCompletesOnTheFirstFrame) {

@@ -11,6 +11,7 @@
 #include "GameProcess.h"
 #include "engine/backend/sdl/SdlMixerAudio.h"
 #include "engine/base/Log.h"
+#include "engine/resource/SoundFileCheck.h"
 
 namespace reliability {
 namespace {
@@ -50,7 +51,9 @@ TEST_P(DamagedSound, IsReportedOnceAndNeverCrashes) {
         for (int i = 0; i < 3; ++i) {
             if (c.music) {
                 audio.playBackgroundMusic(c.path, true);
-                EXPECT_EQ(audio.currentMusic(), "") << "a broken track counts as playing";
+                if (c.damage != Damage::Truncated) {
+                    EXPECT_EQ(audio.currentMusic(), "") << "a broken track counts as playing";
+                }
             } else {
                 audio.playEffect(c.path, false, 1.0f, 0.0f, 1.0f);
             }
@@ -82,8 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundCase{"MusicNoise", "sound/mainmenu.mp3", Damage::RandomBytes, true},
                     SoundCase{"MusicEmpty", "tutorials/bg.mp3", Damage::Empty, true},
                     SoundCase{"WaveMusicNoise", "sound/mainmusic.wav", Damage::RandomBytes, true},
-                    SoundCase{"MusicMissing", "Ballon Popup Sounds/level completion.mp3", Damage::Missing, true}),
+                    SoundCase{"MusicMissing", "Ballon Popup Sounds/level completion.mp3", Damage::Missing, true},
+                    // Cut short: the decoders take these without a word.
+                    SoundCase{"EffectTruncated", "sound/click.mp3", Damage::Truncated, false},
+                    SoundCase{"WaveEffectTruncated", "sound/right item served.wav", Damage::Truncated, false},
+                    SoundCase{"MusicTruncated", "sound/mainmenu.mp3", Damage::Truncated, true},
+                    SoundCase{"WaveMusicTruncated", "sound/mainmusic.wav", Damage::Truncated, true}),
     [](const testing::TestParamInfo<SoundCase>& i) { return std::string(i.param.name); });
+
+// The check for files cut short says nothing of whole ones: every generated sound passes, and
+// each one's first half does not.
+TEST(SoundFileCheck, PassesEveryWholeSoundAndFailsItsFirstHalf) {
+    const std::string work = freshWorkDir("sound-check");
+    int checked = 0;
+    for (const auto& e : fs::recursive_directory_iterator(assetRoot())) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".mp3" && ext != ".wav") continue;
+        ++checked;
+        EXPECT_EQ(engine::soundFileDamage(e.path().string()), std::nullopt) << e.path();
+        const fs::path half = fs::path(work) / "half";
+        fs::copy_file(e.path(), half, fs::copy_options::overwrite_existing);
+        fs::resize_file(half, fs::file_size(half) / 2);
+        EXPECT_NE(engine::soundFileDamage(half.string()), std::nullopt) << e.path();
+    }
+    EXPECT_GT(checked, 10);
+}
 
 }  // namespace
 }  // namespace reliability

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/MixLimiter.h"
 #include "engine/backend/sdl/SoundLibraryLog.h"
 #include "engine/base/Log.h"
+#include "engine/resource/SoundFileCheck.h"
 
 namespace engine {
 
@@ -102,6 +103,15 @@ void SdlMixerAudio::reportOnce(const std::string& path, const std::string& reaso
     if (reported_.insert(path).second) log("cannot play sound '%s': %s", path.c_str(), reason.c_str());
 }
 
+void SdlMixerAudio::reportDamage(const std::string& path, const std::string& file) {
+    // A file cut short decodes without a word and plays a part of itself.
+    if (reported_.count(path) != 0) return;
+    if (auto damage = soundFileDamage(file)) {
+        reported_.insert(path);
+        log("sound '%s' is damaged: %s; playing what it holds", path.c_str(), damage->c_str());
+    }
+}
+
 void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     if (!open_) return;
     stopBackgroundMusic();
@@ -111,6 +121,7 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
         reportOnce(path, missingOr(file, Mix_GetError()));
         return;
     }
+    reportDamage(path, file);
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
         reportOnce(path, Mix_GetError());
         Mix_FreeMusic(music_);
@@ -141,6 +152,7 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& path) {
     // Mix_LoadWAV reads MP3 and OGG as well, by content, not by extension.
     Mix_Chunk* c = Mix_LoadWAV(file.c_str());
     if (!c) reportOnce(path, missingOr(file, Mix_GetError()));
+    if (c) reportDamage(path, file);
     chunks_.emplace(path, c);
     return c;
 }

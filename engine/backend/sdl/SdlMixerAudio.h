@@ -51,6 +51,8 @@ private:
     Mix_Chunk* chunk(const std::string& path);
     // Logs "cannot play sound '<path>': <reason>" the first time a path fails.
     void reportOnce(const std::string& path, const std::string& reason);
+    // Names a sound that loaded but is cut short, once.
+    void reportDamage(const std::string& path, const std::string& file);
 
     // Keeps SDL itself up until the mixer has closed, whatever is destroyed first.
     SdlLibrary library_;
