@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Touch.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/SharedControls.h"
 #include "game/common/Sounds.h"
 
@@ -235,21 +236,21 @@ bool PausePanel::onTouchBegan(engine::Vec2 point) {
 void PausePanel::describe(engine::StateWriter& w) const {
     w.flag("isPaused", isPaused());
     w.flag("isCountingIn", isCountingIn());
-    w.number("countIn", countIn);
-    w.node("pauseLayer", pauseLayer);
-    w.node("pauseShade", pauseShade);
-    w.node("pausePanel", pausePanel);
-    w.node("pauseMenu", pauseMenu);
-    w.node("resumeButton", resumeButton);
-    w.node("restartButton", restartButton);
-    w.node("levelsButton", levelsButton);
-    w.node("pauseMusicToggle", pauseMusicToggle);
-    w.node("pauseEffectsToggle", pauseEffectsToggle);
-    w.node("clockToggle", clockToggle);
-    w.node("countInDigit", countInDigit);
-    w.flag("isPauseMusicOn", isPauseMusicOn);
-    w.flag("isPauseEffectsOn", isPauseEffectsOn);
-    w.flag("isClockOn", isClockOn);
+    OVL_DESCRIBE(w, countIn);
+    OVL_DESCRIBE(w, pauseLayer);
+    OVL_DESCRIBE(w, pauseShade);
+    OVL_DESCRIBE(w, pausePanel);
+    OVL_DESCRIBE(w, pauseMenu);
+    OVL_DESCRIBE(w, resumeButton);
+    OVL_DESCRIBE(w, restartButton);
+    OVL_DESCRIBE(w, levelsButton);
+    OVL_DESCRIBE(w, pauseMusicToggle);
+    OVL_DESCRIBE(w, pauseEffectsToggle);
+    OVL_DESCRIBE(w, clockToggle);
+    OVL_DESCRIBE(w, countInDigit);
+    OVL_DESCRIBE(w, isPauseMusicOn);
+    OVL_DESCRIBE(w, isPauseEffectsOn);
+    OVL_DESCRIBE(w, isClockOn);
 }
 
 }  // namespace game
