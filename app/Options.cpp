@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -12,32 +13,65 @@
 
 namespace app {
 
+namespace {
+
+// Every option, in the order usage and help list them; a value names what follows the
+// option ("" for a flag).
+constexpr OptionInfo kOptionTable[] = {
+    {"--fullscreen", "", "start in fullscreen (F11 or Alt+Enter toggles it)"},
+    {"--headless", "", "no window or sound; a virtual clock driven by --script"},
+    {"--script", "FILE|-", "driver script for --headless; - reads standard input line by line"},
+    {"--data-dir", "DIR", "where the progress store lives (default: the player's data folder)"},
+    {"--assets", "DIR", "the generated asset folder (default: beside the program, or installed)"},
+    {"--start", "WHERE", "first screen instead of the tutorial: "},
+    {"--wallclock", "SECONDS", "wall-clock seconds at start (then it follows game time)"},
+    {"--seed", "N", "seed of the game's random source"},
+    {"--verbose", "", "log sounds, volume changes and host calls"},
+    {"--tap-to-move", "", "play without dragging: tap an item, then tap where it goes (T)"},
+    {"--help", "", "print this help and exit"},
+    {"--version", "", "print the version and exit"},
+};
+
+std::string withValue(const OptionInfo& option) {
+    return *option.value ? std::string(option.name) + " " + option.value : std::string(option.name);
+}
+
+}  // namespace
+
+std::span<const OptionInfo> optionTable() {
+    return kOptionTable;
+}
+
 const char* usage() {
-    return "usage: ovenlark [--fullscreen] [--headless] [--script FILE|-] [--data-dir DIR] [--assets DIR]\n"
-           "                [--start WHERE] [--wallclock SECONDS] [--seed N] [--verbose] [--tap-to-move]\n"
-           "                [--help] [--version]\n";
+    // Wrapped before 100 columns, continued under the first option.
+    static const std::string text = [] {
+        const std::string indent(16, ' ');
+        std::string all, line = "usage: ovenlark";
+        for (const OptionInfo& option : kOptionTable) {
+            const std::string item = "[" + withValue(option) + "]";
+            if (line.size() + 1 + item.size() > 100) {
+                all += line + "\n";
+                line = indent + item;
+            } else {
+                line += " " + item;
+            }
+        }
+        return all + line + "\n";
+    }();
+    return text.c_str();
 }
 
 std::string help() {
     std::string text = usage();
+    text += "\nA pizza-counter cooking game: serve every customer before the time runs out.\n\nOptions:\n";
+    for (const OptionInfo& option : kOptionTable) {
+        std::string line = "  " + withValue(option);
+        line.resize(std::max<size_t>(line.size() + 1, 23), ' ');
+        text += line + option.meaning;
+        if (std::string(option.name) == "--start") text += game::startNameList();
+        text += "\n";
+    }
     text +=
-        "\nA pizza-counter cooking game: serve every customer before the time runs out.\n"
-        "\nOptions:\n"
-        "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
-        "  --headless           no window or sound; a virtual clock driven by --script\n"
-        "  --script FILE|-      driver script for --headless; - reads standard input line by line\n"
-        "  --data-dir DIR       where the progress store lives (default: the player's data folder)\n"
-        "  --assets DIR         the generated asset folder (default: beside the program, or installed)\n"
-        "  --start WHERE        first screen instead of the tutorial: ";
-    text += game::startNameList();
-    text +=
-        "\n"
-        "  --wallclock SECONDS  wall-clock seconds at start (then it follows game time)\n"
-        "  --seed N             seed of the game's random source\n"
-        "  --verbose            log sounds, volume changes and host calls\n"
-        "  --tap-to-move        play without dragging: tap an item, then tap where it goes (T)\n"
-        "  --help               print this help and exit\n"
-        "  --version            print the version and exit\n"
         "\nKeys:\n"
         "  mouse                your finger: press, drag and release\n"
         "  Escape               the back key (asks whether to quit)\n"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace app {
@@ -23,6 +24,15 @@ struct Options {
     // --tap-to-move: turns playing by taps on (and remembers it, as the T key does).
     bool tapToMove = false;
 };
+
+// One option of the command line as usage and help show it.
+struct OptionInfo {
+    const char* name;     // "--seed"
+    const char* value;    // what follows it ("N"), "" for a flag
+    const char* meaning;  // its help line
+};
+// Every option parseOptions accepts, in the order usage and help list them.
+std::span<const OptionInfo> optionTable();
 
 // Parses argv; on a bad option returns nullopt with `error` set.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);

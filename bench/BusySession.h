@@ -216,14 +216,13 @@ private:
         }
 
         // Juices: serve a full glass, or start a fill.
-        game::JuiceGlass* glasses[3] = {k.orangeJuiceGlass, k.strawberryJuiceGlass, k.bananaJuiceGlass};
-        engine::Sprite* buttons[3] = {k.orangeJuiceButton, k.strawberryJuiceButton, k.bananaJuiceButton};
         for (int id = 1; id <= 3; ++id) {
             const Want* x = find(w, id);
             if (!x) continue;
-            game::JuiceGlass* g = glasses[id - 1];
+            const int station = game::layout::juiceStation(id) + 1;
+            game::JuiceGlass* g = k.glassAt(station);
             if (g->isVisible() && g->getIsFilled()) return drag(centre(g), centre(x->bubble), "juice: serve");
-            if (!g->isFillStarted) return tap(centre(buttons[id - 1]), "juice: fill");
+            if (!g->isFillStarted) return tap(centre(k.juiceButtonAt(station)), "juice: fill");
         }
 
         // Fries: serve a waiting pack, or start a batch.

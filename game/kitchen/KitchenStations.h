@@ -14,9 +14,8 @@
 
 namespace game::kitchen {
 
-// By juice station index: 0 banana, 1 orange, 2 strawberry (glass k = index + 1).
+// By juice station index (layout::kJuiceStationOrderIds: 0 banana, 1 orange, 2 strawberry).
 struct JuiceStation {
-    int orderId;
     const char* fillSheet;
     const char* fillFrames;  // "%d" from 1 to layout::kJuiceFillFrames
     const char* fruitSheet;
@@ -24,11 +23,11 @@ struct JuiceStation {
     const char* fruitName;
 };
 inline constexpr std::array<JuiceStation, 3> kJuiceStations = {{
-    {orders::kBananaJuice, "playing scene/juiceMachine/bnanaJuice/animation.plist", "banana%d.png",
+    {"playing scene/juiceMachine/bnanaJuice/animation.plist", "banana%d.png",
      "playing scene/juiceMachine/bnanaJuice/bnana/animation.plist", "bananaFruit%d.png", "bananaAnim"},
-    {orders::kOrangeJuice, "playing scene/juiceMachine/orangeJuice/animation.plist", "orange%d.png",
+    {"playing scene/juiceMachine/orangeJuice/animation.plist", "orange%d.png",
      "playing scene/juiceMachine/orangeJuice/orange/animation.plist", "oriangeFruit%d.png", "oriangeAnim"},
-    {orders::kStrawberryJuice, "playing scene/juiceMachine/strawberyJuice/animation.plist", "stabry%d.png",
+    {"playing scene/juiceMachine/strawberyJuice/animation.plist", "stabry%d.png",
      "playing scene/juiceMachine/strawberyJuice/strawbery/animation.plist", "strawbery%d.png", "strawberyAnim"},
 }};
 

@@ -41,6 +41,15 @@ constexpr int toppingOpensAt(int topping) {
 constexpr int kOrangeJuice = 1;
 constexpr int kStrawberryJuice = 2;
 constexpr int kBananaJuice = 3;
+// The juice machine's stations from left to right (glass, button, lamp and fruit k = index
+// + 1): banana, orange, strawberry, by the order id each one's glass carries.
+constexpr std::array<int, 3> kJuiceStationOrderIds = {kBananaJuice, kOrangeJuice, kStrawberryJuice};
+// The station index (0..2) of a juice's order id; -1 for an id that is no juice.
+constexpr int juiceStation(int orderId) {
+    for (int i = 0; i < static_cast<int>(kJuiceStationOrderIds.size()); ++i)
+        if (kJuiceStationOrderIds[static_cast<size_t>(i)] == orderId) return i;
+    return -1;
+}
 constexpr int kFries = 14;
 constexpr int kFirstOrderId = 1;
 constexpr int kLastOrderId = 24;

@@ -31,7 +31,7 @@ std::string nextStarGoal(const LevelResult& result) {
         return starsWord(next) + ": serve the last customer with " + std::to_string(percent) + "% of the time left";
     }
     // Only a win past the normal time (played without the clock) lacks the first star.
-    return starsWord(next) + ": serve the last customer before the normal time runs out";
+    return starsWord(next) + ": serve the last customer in the level's time";
 }
 
 std::string levelGoal(int levelNum, int numOfCustomer) {

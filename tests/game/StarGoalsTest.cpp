@@ -141,7 +141,7 @@ TEST_F(StarGoalsTest, TheOtherResultsSayWhatTheFirstStarNeedsOrNothing) {
               "1 star: serve all 5 customers before the time runs out");
     EXPECT_EQ(game::nextStarGoal(game::rateWonLevel(3, 5, 5, 200, 80, 100)), "") << "three stars: nothing more";
     const game::LevelResult& late = game::rateWonLevel(3, 5, 5, 200, -30, 100, game::Clock::OffPastTime);
-    EXPECT_EQ(game::nextStarGoal(late), "1 star: serve the last customer before the normal time runs out");
+    EXPECT_EQ(game::nextStarGoal(late), "1 star: serve the last customer in the level's time");
     EXPECT_EQ(game::levelGoal(3, 5), "Level 3 - serve 5 customers");
     EXPECT_EQ(game::levelGoal(1, 1), "Level 1 - serve 1 customer");
 }
@@ -205,7 +205,7 @@ TEST_F(StarGoalsTest, TheCompletedScreenShowsAWinPastTheTimeWithNoStar) {
         EXPECT_FALSE(star->isVisible());
     EXPECT_EQ(screen->playWithoutClockButton, nullptr);
     ASSERT_NE(screen->nextStarLabel, nullptr);
-    EXPECT_EQ(screen->nextStarLabel->getString(), "1 star: serve the last customer before the normal time runs out");
+    EXPECT_EQ(screen->nextStarLabel->getString(), "1 star: serve the last customer in the level's time");
 }
 
 }  // namespace

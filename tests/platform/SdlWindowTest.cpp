@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <vector>
 
 #include "PlatformTestSupport.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -84,6 +86,40 @@ TEST(SdlWindow, SavesTheFrameOnlyAsANewFile) {
     std::ifstream earlier(dir.file("earlier.png"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
     EXPECT_TRUE(window->saveFrame(dir.file("new.png"), error)) << error;
+}
+
+// The bars beside the game's screen carry the game's pattern, not a flat colour, and stay
+// dark so the eye stays on the game.
+TEST(SdlWindow, FillsTheBarsWithTheirPattern) {
+    platformtest::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    std::string error;
+    SdlWindow::Options options;
+    options.width = 600;
+    options.height = 320;
+    auto window = SdlWindow::create(options, error);
+    ASSERT_TRUE(window) << error;
+    window->renderer().beginFrame({0, 0, 255, 255});
+    window->renderer().endFrame();
+    window->present();
+    SDL_Renderer* r = SDL_GetRenderer(window->handle());
+    ASSERT_NE(r, nullptr);
+    std::vector<Uint32> bar(size_t{60} * 320);
+    const SDL_Rect left{0, 0, 60, 320};
+    ASSERT_EQ(SDL_RenderReadPixels(r, &left, SDL_PIXELFORMAT_ARGB8888, bar.data(), 60 * 4), 0) << SDL_GetError();
+    std::set<Uint32> colours(bar.begin(), bar.end());
+    EXPECT_GE(colours.size(), 3u) << "a flat bar";
+    for (Uint32 c : colours) {
+        const int red = (c >> 16) & 0xff, green = (c >> 8) & 0xff, blue = c & 0xff;
+        EXPECT_LT(red, 80);
+        EXPECT_GE(red, green) << "the game's warm brown";
+        EXPECT_GE(green, blue);
+    }
+    Uint32 inside = 0;
+    const SDL_Rect game{300, 160, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(r, &game, SDL_PIXELFORMAT_ARGB8888, &inside, 4), 0);
+    EXPECT_EQ(inside & 0xffffff, 0x0000ffu) << "the bars stay out of the game's screen";
+    for (int x = 0; x < 60; ++x)
+        EXPECT_EQ(bar[static_cast<size_t>(x)], bar[static_cast<size_t>(40 * 60 + x)]) << "the pattern repeats";
 }
 
 }  // namespace

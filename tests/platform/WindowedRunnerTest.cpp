@@ -20,8 +20,10 @@ public:
         calls.push_back("foreground");
         if (onForeground) onForeground();
     }
+    bool showsOwnPause() const override { return ownPause; }
     std::function<void()> onForeground;
     std::vector<std::string> calls;
+    bool ownPause = false;
 };
 
 void push(SDL_Event e) {
@@ -175,6 +177,26 @@ TEST_F(WindowedRunnerTest, UnfocusedLoopWaitsUnderThePausedBanner) {
     EXPECT_TRUE(pausedWhenBack);
     EXPECT_GT(engine.frameCount(), framesBefore);
     EXPECT_FALSE(window->isShowingPaused());
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+// A game that opened its own pause picture in the background hook (the kitchen's pause
+// panel) keeps the window's banner off it.
+TEST_F(WindowedRunnerTest, AGameShowingItsOwnPauseGetsNoBanner) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0) << SDL_GetError();
+    app.ownPause = true;
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(w);
+    ASSERT_TRUE(runner->runFrame(1.0 / 60));
+    bool bannerWhenBack = true;
+    app.onForeground = [&] { bannerWhenBack = window->isShowingPaused(); };
+    ASSERT_NE(SDL_AddTimer(300, pushFocusGained, nullptr), 0) << SDL_GetError();
+    ASSERT_NE(SDL_AddTimer(500, pushQuit, nullptr), 0) << SDL_GetError();
+    runner->run();
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_FALSE(bannerWhenBack);
     SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 

@@ -74,7 +74,8 @@ cpu_percent() { # PID SECONDS
 pixel() { # PNG X Y -> "r,g,b"
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
-is_bar() { [ "$(pixel "$@")" = "22,16,13" ]; }
+# The bars' pattern has three colours (base, lattice, dot).
+is_bar() { case "$(pixel "$@")" in 42,27,19 | 53,35,25 | 60,41,29) return 0 ;; *) return 1 ;; esac; }
 wait_for() { # SECONDS COMMAND... : polls until the command succeeds
     local until=$((SECONDS + $1))
     shift

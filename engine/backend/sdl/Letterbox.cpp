@@ -27,4 +27,14 @@ Vec2 clampToScreen(const Rect& screen, Vec2 windowPoint) {
                 std::clamp(windowPoint.y, screen.minY(), screen.maxY()));
 }
 
+Color4B barPatternPixel(int x, int y) {
+    constexpr Color4B kBase{42, 27, 19, 255}, kLine{53, 35, 25, 255}, kDot{60, 41, 29, 255};
+    auto wrap = [](int v) { return ((v % kBarTile) + kBarTile) % kBarTile; };
+    const int u = wrap(x + y), v = wrap(x - y);
+    if (u < 2 || v < 2) return kLine;
+    const int du = u - kBarTile / 2, dv = v - kBarTile / 2;
+    if (du * du + dv * dv <= 18) return kDot;
+    return kBase;
+}
+
 }  // namespace engine

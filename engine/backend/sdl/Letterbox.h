@@ -17,4 +17,10 @@ bool pointInScreen(const Rect& screen, Vec2 windowPoint, Vec2& screenPoint);
 // finger that slides off the screen stays at its edge, as on a phone.
 Vec2 clampToScreen(const Rect& screen, Vec2 windowPoint);
 
+// The bars' pattern, repeating every kBarTile pixels both ways from the window's top left:
+// the game's warm cocoa with a faint lattice of diamonds and a dot in each, like the tiles
+// of its kitchen walls, dark enough that the eye stays on the game.
+constexpr int kBarTile = 40;
+Color4B barPatternPixel(int x, int y);
+
 }  // namespace engine

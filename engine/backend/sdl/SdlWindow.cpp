@@ -116,6 +116,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
     // Smooth stretching on every renderer: on the software one it costs about a third of a
     // core more at 1440 x 960 than nearest-pixel stretching, and text and outlines stay clean.
     SDL_SetTextureScaleMode(w->target_, SDL_ScaleModeLinear);
+    w->bars_ = std::make_unique<LetterboxBars>(r);
     w->renderer_ = std::make_unique<SdlRenderer>(*w->context_, w->target_, options.designSize);
     w->textures_ = std::make_unique<SdlTextureSource>(*w->context_);
     w->fonts_ = std::make_unique<SdlFontRasterizer>(*w->textures_);
@@ -127,6 +128,7 @@ SdlWindow::~SdlWindow() {
     fonts_.reset();
     textures_.reset();
     renderer_.reset();
+    bars_.reset();
     if (target_ && context_ && context_->renderer()) SDL_DestroyTexture(target_);
     context_.reset();
     if (window_) SDL_DestroyWindow(window_);
@@ -221,6 +223,9 @@ void SdlWindow::present() {
     SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, 255);
     SDL_RenderClear(r);
     const SDL_Rect screen = toSdl(screenRectInPixels());
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r, &outW, &outH);
+    if (bars_) bars_->draw({0, 0, outW, outH}, screen);
     SDL_RenderCopy(r, target_, nullptr, &screen);
     if (paused_) drawPausedBanner(r, screen);
     SDL_RenderPresent(r);

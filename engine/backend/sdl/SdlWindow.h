@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/LetterboxBars.h"
 #include "engine/backend/sdl/SdlFontRasterizer.h"
 #include "engine/backend/sdl/SdlLibrary.h"
 #include "engine/backend/sdl/SdlRenderContext.h"
@@ -95,6 +96,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderContext> context_;
     SDL_Texture* target_ = nullptr;
+    std::unique_ptr<LetterboxBars> bars_;
     Size design_;
     bool vsync_ = false;
     std::string rendererName_;

@@ -13,6 +13,7 @@
 #include "game/kitchen/PlayingScene.h"
 #include "game/kitchen/stations/CarriedItems.h"
 #include "game/layout/KitchenLayout.h"
+#include "game/layout/OrderIds.h"
 #include "game/levels/LevelInfo.h"
 
 namespace game::stations {
@@ -88,7 +89,7 @@ void JuiceMachine::build() {
         glass->setIsFilled(false);
         glass->setPosition(at(layout::kGlasses[i]));
         glass->setName(kitchen::glassName(static_cast<int>(i) + 1));
-        glass->setTag(station.orderId);
+        glass->setTag(layout::kJuiceStationOrderIds[i]);
         s.addChild(glass, 2);
 
         assets.addSpriteFramesWithFile(station.fillSheet);

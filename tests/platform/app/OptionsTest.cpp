@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -105,12 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Options, BadCommandLine,
 
 TEST(Help, HasOneLinePerOptionAndTheKeys) {
     const std::string help = app::help();
-    for (const char* option : {"--fullscreen", "--headless", "--script", "--data-dir", "--assets", "--start",
-                               "--wallclock", "--seed", "--verbose", "--help", "--version"}) {
+    for (const app::OptionInfo& info : app::optionTable()) {
+        const std::string option = info.name;
         // Each option starts exactly one line of the option list.
-        const std::regex line(std::string("\\n  ") + option + " ");
+        const std::regex line("\\n  " + option + " ");
         const auto n = std::distance(std::sregex_iterator(help.begin(), help.end(), line), std::sregex_iterator());
         EXPECT_EQ(n, 1) << option << " in\n" << help;
+        EXPECT_NE(std::string(app::usage()).find("[" + option), std::string::npos) << option;
     }
     for (const char* key : {"\n  mouse ", "\n  Escape ", "\n  F11, Alt+Enter ", "\n  F12 "})
         EXPECT_NE(help.find(key), std::string::npos) << key;
@@ -121,6 +123,22 @@ TEST(Help, HasOneLinePerOptionAndTheKeys) {
         if (l.find(game::startNameList()) == std::string::npos) {
             EXPECT_LE(l.size(), 120u) << l;
         }
+    }
+}
+
+TEST(Help, EveryOptionItListsIsAccepted) {
+    // A value of the kind each option's help names.
+    const std::map<std::string, std::string> samples = {{"", ""},          {"FILE|-", "-"},  {"DIR", "/tmp"},
+                                                        {"WHERE", "menu"}, {"SECONDS", "0"}, {"N", "1"}};
+    for (const app::OptionInfo& info : app::optionTable()) {
+        std::vector<std::string> args = {"ovenlark", "--headless", info.name};
+        ASSERT_EQ(samples.count(info.value), 1u) << info.name << " takes an unknown kind of value " << info.value;
+        if (*info.value) args.push_back(samples.at(info.value));
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        std::string error;
+        EXPECT_TRUE(app::parseOptions(static_cast<int>(argv.size()), argv.data(), error)) << info.name << ": " << error;
     }
 }
 

@@ -19,6 +19,13 @@ constexpr double kGlassHeight = L::kGlassH;
 
 enum class Fruit { Banana, Orange, Strawberry };
 
+// The fruit of juice station k (0..2), by the order id its glass carries.
+Fruit stationFruit(int k) {
+    const int id = ::game::layout::kJuiceStationOrderIds[static_cast<size_t>(k)];
+    if (id == ::game::layout::kBananaJuice) return Fruit::Banana;
+    return id == ::game::layout::kOrangeJuice ? Fruit::Orange : Fruit::Strawberry;
+}
+
 Rgb juiceColour(Fruit f) {
     switch (f) {
         case Fruit::Banana:
@@ -55,10 +62,9 @@ Image machineBack() {
     cairo_t* cr = img.cr();
     const auto& win = L::kMachineWindow;
     const double top = backY(win.y1) - 6, bottom = backY(win.y0) + 6;
-    const Fruit order[3] = {Fruit::Banana, Fruit::Orange, Fruit::Strawberry};
     const double edges[4] = {win.x0 - 6, L::kPartition1.x, L::kPartition2.x, win.x1 + 6};
     for (int k = 0; k < 3; ++k) {
-        const Rgb c = juiceColour(order[k]);
+        const Rgb c = juiceColour(stationFruit(k));
         cairo_rectangle(cr, edges[k], top, edges[k + 1] - edges[k], bottom - top);
         setLinear(cr, 0, top, 0, bottom,
                   {{0, palette::kWhite.mix(c, 0.12)}, {0.7, palette::kWhite.mix(c, 0.3)}, {1, c.shade(0.1)}});
@@ -174,7 +180,6 @@ Image machineFront() {
     const double px0 = std::max(panel.x0 + 6, x0 + 4);
     roundedRectPath(cr, px0, pTop + 2, panel.x1 - 6 - px0, pBottom - pTop - 2, 10);
     fillVertical(cr, pTop, pBottom, palette::kCream.shade(0.45), palette::kCream.shade(-0.05), 2.2);
-    const Fruit order[3] = {Fruit::Banana, Fruit::Orange, Fruit::Strawberry};
     for (int k = 0; k < 3; ++k) {
         const double bx = L::kButton[k].x, by = frontY(L::kButton[k].y);
         ellipsePath(cr, bx, by + 2, L::kButtonW / 2.0 + 2, L::kButtonH / 2.0 - 2);
@@ -184,7 +189,7 @@ Image machineFront() {
         cairo_arc(cr, lx, ly, 7.5, 0, 2 * M_PI);
         fillVertical(cr, ly - 7.5, ly + 7.5, palette::kWhite, colour::kSteelDark, 1.8);
         cairo_arc(cr, lx, ly, 4.5, 0, 2 * M_PI);
-        setColour(cr, juiceColour(order[k]).shade(-0.3), 0.6);
+        setColour(cr, juiceColour(stationFruit(k)).shade(-0.3), 0.6);
         cairo_fill(cr);
         cairo_arc(cr, lx - 1.6, ly - 1.6, 1.6, 0, 2 * M_PI);
         setColour(cr, palette::kWhite, 0.8);
@@ -195,7 +200,8 @@ Image machineFront() {
         cairo_curve_to(cr, dx + 6, dy - 1, dx + 5, dy + 5, dx, dy + 5);
         cairo_curve_to(cr, dx - 5, dy + 5, dx - 6, dy - 1, dx, dy - 7);
         cairo_close_path(cr);
-        fillVertical(cr, dy - 7, dy + 5, juiceColour(order[k]).shade(0.25), juiceColour(order[k]).shade(-0.15), 1.4);
+        fillVertical(cr, dy - 7, dy + 5, juiceColour(stationFruit(k)).shade(0.25),
+                     juiceColour(stationFruit(k)).shade(-0.15), 1.4);
     }
     // Dispensing bay: recessed, with a nozzle over each glass.
     const double bTop = frontY(bay.y1), bBottom = frontY(bay.y0);

@@ -510,8 +510,12 @@ void drawKidCook(cairo_t* cr, double ex, double ey) {
     ellipsePath(cr, X(0), Y(16), 5, 4);
     setColour(cr, skin.shade(-0.2));
     cairo_fill(cr);
-    // Small chef's hat.
-    toque(cr, X(-4), Y(-44), 96, 70);
+    // Small chef's hat, a little squat so its puffs stay inside the picture.
+    cairo_save(cr);
+    cairo_translate(cr, 0, Y(-44));
+    cairo_scale(cr, 1, 0.78);
+    toque(cr, X(-4), 0, 96, 70);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 

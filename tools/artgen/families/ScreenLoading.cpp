@@ -213,8 +213,9 @@ void sceneStreet(cairo_t* cr) {
     cairo_line_to(cr, sx - 46, wy - 128);
     strokeOutline(cr, 2.5);
     drawSlice(cr, sx - 87, wy - 108, 22, 26, 9);
-    // A plant and a lamp on the left pavement balance the scooter.
-    pottedPlant(cr, 210, 500, 80);
+    // A plant and a lamp on the left pavement balance the scooter; the plant stands under
+    // the red house's window, between the two doors, and left of the loading bar.
+    pottedPlant(cr, 140, 500, 80);
     lampPost(cr, 262, 500, 150);
 }
 

@@ -24,7 +24,9 @@ constexpr int kButtonSize = 92;
 // Slot centres in a window's own coordinates (y up), the same on every window.
 using game::layout::kLevelSlots;
 // The character picture and its closed-eyes child position.
-constexpr int kCookW = 300, kCookH = 500;
+// Room above the cook's hat: the picture is centred where the level selection places
+// it, so it grows 10 units either way and the cook stands 10 units lower.
+constexpr int kCookW = 300, kCookH = 520;
 constexpr double kCookLidX = game::layout::kSelectionCookClosedEyes.x,
                  kCookLidY = game::layout::kSelectionCookClosedEyes.y;
 
@@ -225,6 +227,14 @@ void levelButton(Output& out, int level) {
 void levelStarRow(Output& out, int earned) {
     Image img(86, 32);
     cairo_t* cr = img.cr();
+    // A dark cocoa band behind the row: gold stars on the gold and tan medals would
+    // otherwise melt into them.
+    roundedRectPath(cr, 4, 9, 78, 19, 9.5);
+    setColour(cr, Rgb::hex(0x5A3520), 0.92);
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::kCream, 0.55);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
     const double places[3][3] = {{17, 17, 11.5}, {43, 14, 13.5}, {69, 17, 11.5}};
     for (int i = 0; i < 3; ++i) {
         const double* p = places[i];

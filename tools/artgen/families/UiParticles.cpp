@@ -1,6 +1,8 @@
 // The star burst shown on the level selection screen: a one-shot spray of golden
 // stars. The game sets the duration (1 s) and scales the system by 3, so sizes and
-// speeds here are a third of what shows on screen.
+// speeds here are a third of what shows on screen. The burst lies over the level buttons:
+// few, small stars that fly out fast and are gone half a second later, so the numbers
+// are never covered for long.
 #include "core/Output.h"
 #include "families/ScreenKit.h"
 
@@ -28,16 +30,16 @@ void particlesFamily(Output& out) {
                  {
                      {"configName", "giftShopSuccessStars"},
                      {"emitterType", "0"},
-                     {"maxParticles", "60"},
+                     {"maxParticles", "36"},
                      {"duration", "1.0"},
-                     {"particleLifespan", "0.9"},
-                     {"particleLifespanVariance", "0.3"},
+                     {"particleLifespan", "0.55"},
+                     {"particleLifespanVariance", "0.15"},
                      {"angle", "90.0"},
                      {"angleVariance", "180.0"},
-                     {"speed", "90.0"},
-                     {"speedVariance", "35.0"},
+                     {"speed", "150.0"},
+                     {"speedVariance", "40.0"},
                      {"gravityx", "0.0"},
-                     {"gravityy", "-45.0"},
+                     {"gravityy", "-30.0"},
                      {"radialAcceleration", "0.0"},
                      {"radialAccelVariance", "0.0"},
                      {"tangentialAcceleration", "0.0"},
@@ -46,10 +48,10 @@ void particlesFamily(Output& out) {
                      {"sourcePositiony", "0.0"},
                      {"sourcePositionVariancex", "20.0"},
                      {"sourcePositionVariancey", "12.0"},
-                     {"startParticleSize", "15.0"},
-                     {"startParticleSizeVariance", "6.0"},
-                     {"finishParticleSize", "5.0"},
-                     {"finishParticleSizeVariance", "2.0"},
+                     {"startParticleSize", "11.0"},
+                     {"startParticleSizeVariance", "4.0"},
+                     {"finishParticleSize", "3.0"},
+                     {"finishParticleSizeVariance", "1.0"},
                      {"rotationStart", "0.0"},
                      {"rotationStartVariance", "180.0"},
                      {"rotationEnd", "240.0"},
