@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Touch.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 #include "game/common/SharedControls.h"
 #include "game/common/Sounds.h"
 
@@ -102,7 +103,8 @@ void PausePanel::build(engine::Node* scene, engine::Node* screen, SharedControls
 }
 
 void PausePanel::open() {
-    if (!pauseLayer || state_ == State::Open) return;
+    // A screen on its way out is not paused again: its sound is the player's already.
+    if (!pauseLayer || state_ == State::Open || state_ == State::Left) return;
     if (state_ == State::Running) {
         setScreenStopped(true);
         // What was sounding belongs to the moment that stopped; the music goes on, softer.
@@ -182,7 +184,7 @@ void PausePanel::leave(const std::function<void()>& action) {
     if (state_ != State::Open) return;
     playClick();
     restoreSound();
-    state_ = State::Running;
+    state_ = State::Left;
     pauseMenu->setVisible(false);
     if (action) action();
 }
@@ -212,6 +214,7 @@ void PausePanel::showSwitches() {
 
 bool PausePanel::onTouchBegan(engine::Vec2 point) {
     if (state_ == State::Running) return false;
+    if (state_ == State::Left) return true;
     if (state_ != State::Open) return true;
     // The switches click as the drop-down's do: heard both ways.
     if (hits(pauseMusicToggle, point)) {
@@ -235,21 +238,21 @@ bool PausePanel::onTouchBegan(engine::Vec2 point) {
 void PausePanel::describe(engine::StateWriter& w) const {
     w.flag("isPaused", isPaused());
     w.flag("isCountingIn", isCountingIn());
-    w.number("countIn", countIn);
-    w.node("pauseLayer", pauseLayer);
-    w.node("pauseShade", pauseShade);
-    w.node("pausePanel", pausePanel);
-    w.node("pauseMenu", pauseMenu);
-    w.node("resumeButton", resumeButton);
-    w.node("restartButton", restartButton);
-    w.node("levelsButton", levelsButton);
-    w.node("pauseMusicToggle", pauseMusicToggle);
-    w.node("pauseEffectsToggle", pauseEffectsToggle);
-    w.node("clockToggle", clockToggle);
-    w.node("countInDigit", countInDigit);
-    w.flag("isPauseMusicOn", isPauseMusicOn);
-    w.flag("isPauseEffectsOn", isPauseEffectsOn);
-    w.flag("isClockOn", isClockOn);
+    OVL_DESCRIBE(w, countIn);
+    OVL_DESCRIBE(w, pauseLayer);
+    OVL_DESCRIBE(w, pauseShade);
+    OVL_DESCRIBE(w, pausePanel);
+    OVL_DESCRIBE(w, pauseMenu);
+    OVL_DESCRIBE(w, resumeButton);
+    OVL_DESCRIBE(w, restartButton);
+    OVL_DESCRIBE(w, levelsButton);
+    OVL_DESCRIBE(w, pauseMusicToggle);
+    OVL_DESCRIBE(w, pauseEffectsToggle);
+    OVL_DESCRIBE(w, clockToggle);
+    OVL_DESCRIBE(w, countInDigit);
+    OVL_DESCRIBE(w, isPauseMusicOn);
+    OVL_DESCRIBE(w, isPauseEffectsOn);
+    OVL_DESCRIBE(w, isClockOn);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/runtime/StateWriter.h"
 #include "engine/scene/Sprite.h"
 #include "game/common/Decor.h"
+#include "game/common/DescribeMember.h"
 
 namespace game {
 
@@ -44,8 +45,8 @@ void TimeBarStars::show(float timeLeft, float levelTime) {
 }
 
 void TimeBarStars::describe(engine::StateWriter& w) const {
-    w.nodes("starMarks", {starMarks.begin(), starMarks.end()});
-    w.nodes("starTicks", {starTicks.begin(), starTicks.end()});
+    OVL_DESCRIBE(w, starMarks);
+    OVL_DESCRIBE(w, starTicks);
     for (std::size_t i = 0; i < kStarLineCount; ++i)
         w.flag("starMark" + std::to_string(i + 1) + "Lit", starMarkLit[i]);
 }

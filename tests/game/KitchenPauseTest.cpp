@@ -16,6 +16,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "game/levels/GoalCard.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
 #include "game/levels/RelaxedTime.h"
@@ -252,6 +253,22 @@ TEST_F(KitchenPauseTest, TheTopBarShowsTheLevelAndTheStarMarksGreyAsTheirLinesPa
         EXPECT_GT(mark->getPositionX(), kitchen->timeBar->getPositionX());
         EXPECT_LT(mark->getPositionX(), kitchen->timeBar->getPositionX() + kitchen->timeBar->getContentSize().width);
     }
+}
+
+TEST_F(KitchenPauseTest, TheGoalCardNamesTheLevelFadesByItselfAndCostsNoTime) {
+    start(3);
+    engine::Node* card = kitchen->getChildByName("goalCard");
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->getChildren().size(), 1u);
+    const auto* text = dynamic_cast<const engine::Label*>(card->getChildren().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "Level 3 - serve 5 customers");
+    EXPECT_TRUE(card->touchListeners().empty()) << "it holds no touch up";
+    wait(1);
+    EXPECT_LT(kitchen->timeLeft, kitchen->timeLimit - 0.8f) << "the level's time runs from the start";
+    EXPECT_EQ(card->getOpacity(), 255);
+    wait(game::kGoalCardSeconds - 1 + 0.1);
+    EXPECT_EQ(kitchen->getChildByName("goalCard"), nullptr) << "gone by itself";
 }
 
 struct RelaxedCase {
