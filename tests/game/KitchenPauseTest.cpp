@@ -16,6 +16,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "game/kitchen/TapToMoveOption.h"
 #include "game/levels/GoalCard.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
@@ -83,6 +84,7 @@ class KitchenPauseTest : public KitchenTest {
 public:
     void TearDown() override {
         game::relaxed_time::setOn(false);
+        game::tap_to_move::setOn(false);
         KitchenTest::TearDown();
     }
     std::vector<std::string> snapshot() const {
@@ -194,6 +196,19 @@ TEST_F(KitchenPauseTest, ThePauseKeyResumesAndTheDropDownIsNoPause) {
     EXPECT_TRUE(kitchen->pause.isCountingIn());
     wait(3.1);
     EXPECT_FALSE(kitchen->pause.isPaused());
+}
+
+TEST_F(KitchenPauseTest, TheTapToMoveMessageShowsAndFadesOverAPausedLevel) {
+    start(1);
+    world->engine.handleKeyReleased(engine::KeyCode::P);
+    world->engine.handleKeyReleased(engine::KeyCode::T);
+    engine::Node* scene = kitchen->getParent();
+    engine::Node* message = scene->getChildByName("tapToMoveMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_GT(message->getLocalZOrder(), kitchen->pause.pauseLayer->getLocalZOrder()) << "above the panel";
+    wait(2);
+    EXPECT_EQ(scene->getChildByName("tapToMoveMessage"), nullptr) << "gone while the level is still paused";
+    EXPECT_TRUE(kitchen->pause.isPaused());
 }
 
 TEST_F(KitchenPauseTest, RestartPlaysTheSameLevelAgainFromItsStart) {
