@@ -322,6 +322,24 @@ INSTANTIATE_TEST_SUITE_P(Times, RelaxedWin,
                                            RelaxedCase{"LongPastTheTime", 600, 0, true}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
+// Every level outlives its time without the clock (its time shortened to 2 s here, so that
+// the run stays short), and the same level with the clock ends.
+class EveryLevelWithoutTheClock : public KitchenPauseTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelWithoutTheClock, OutlivesItsTime) {
+    game::relaxed_time::setOn(true);
+    start(GetParam(), [](game::LevelInfo& level) { level.setLevelTime(2); });
+    wait(4);
+    EXPECT_FALSE(kitchen->hasLeftLevel());
+    EXPECT_TRUE(kitchen->isPastNormalTime);
+    game::relaxed_time::setOn(false);
+    start(GetParam(), [](game::LevelInfo& level) { level.setLevelTime(2); });
+    wait(4);
+    EXPECT_TRUE(kitchen->hasLeftLevel()) << "with the clock the same level ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelWithoutTheClock, ::testing::Range(1, 46));
+
 TEST_F(KitchenPauseTest, TheClockSwitchInThePanelTurnsTheLimitOffAndIsKept) {
     start(1);
     ASSERT_FALSE(kitchen->isClockOff);
