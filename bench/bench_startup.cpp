@@ -16,9 +16,17 @@
 // a bare window (SDL's window and renderer presenting empty frames, also in a fresh
 // process) as its floor. Needs a display (xvfb-run will do); skipped without one.
 //
+// BM_WindowedBusyCpu: the busy session for 30 s in a real window of
+// OVL_BENCH_WINDOW (default 1440x960, no desktop scaling) at 60 frames a second, as the
+// window loop paces it, in a fresh process: its processor time (user + system, from
+// /proc/self/stat) as a share of one core (`cpu_percent`, budget 8 without a GPU). The
+// floor, also in a fresh process, is a bare window of the same size showing a whole frame
+// stretched by SDL each frame (`floor_cpu_percent`). Needs a display (xvfb-run will do).
+//
 // Nothing here asserts a time or a size.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,7 +37,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BusySession.h"
@@ -257,9 +267,88 @@ int busyWindowChild() {
     return 0;
 }
 
+// Processor seconds of this process so far (user + system).
+double processCpuSeconds() {
+    std::ifstream in("/proc/self/stat");
+    std::string line;
+    std::getline(in, line);
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::strtod(field.c_str(), nullptr);
+        if (i == 15) stime = std::strtod(field.c_str(), nullptr);
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+engine::SdlWindow::Options cpuWindowOptions() {
+    engine::SdlWindow::Options options;
+    options.width = 1440;
+    options.height = 960;
+    if (const char* size = std::getenv("OVL_BENCH_WINDOW")) std::sscanf(size, "%dx%d", &options.width, &options.height);
+    options.scaleForDisplay = false;
+    return options;
+}
+
+constexpr int kCpuFrames = 30 * 60;
+
+// Runs `frame` kCpuFrames times at 60 a second; prints the process's share of a core.
+template <class Frame>
+void pacedCpu(Frame&& frame) {
+    const auto start = Clock::now();
+    const double cpuStart = processCpuSeconds();
+    for (int f = 0; f < kCpuFrames; ++f) {
+        frame();
+        std::this_thread::sleep_until(start + std::chrono::microseconds(static_cast<long>((f + 1) * 1e6 / 60)));
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("%.2f\n", (processCpuSeconds() - cpuStart) / wall * 100);
+}
+
+int bareCpuChild() {
+    std::string error;
+    auto window = engine::SdlWindow::create(cpuWindowOptions(), error);
+    if (!window) return 1;
+    pacedCpu([&] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+        window->renderer().beginFrame({0, 0, 0, 255});
+        window->renderer().endFrame();
+        window->presentWholeNext();
+        window->present();
+    });
+    return 0;
+}
+
+int busyCpuChild() {
+    engine::setLogToStderr(false);
+    std::string error;
+    auto window = engine::SdlWindow::create(cpuWindowOptions(), error);
+    if (!window) return 1;
+    bench::BusyGame game;
+    game.engine.assets().setTextureSource(&window->textureSource());
+    engine::Label::setRasterizer(&window->fontRasterizer());
+    engine::WindowedRunner runner(*window, game.engine, *game.application);
+    game.start();
+    bench::BusyPlayer player;
+    pacedCpu([&] {
+        for (const auto& t : player.next(game.kitchen()))
+            game.engine.handleTouch(t.phase, 0, t.point);
+        runner.runFrame(kFrame);
+    });
+    engine::Label::setRasterizer(nullptr);
+    return 0;
+}
+
 std::string selfPath;
 
-// Runs this program as `which` child; its peak in MB, or -1.
+// Runs this program as `which` child; the number it prints (a peak in MB, a share of a
+// core), or -1.
 double childPeakMb(const std::string& which) {
     const std::string command = "'" + selfPath + "' " + kWindowedChild + which + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
@@ -268,6 +357,19 @@ double childPeakMb(const std::string& which) {
     const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
     const int status = pclose(pipe);
     return got && status == 0 ? std::strtod(line, nullptr) : -1;
+}
+
+void BM_WindowedBusyCpu(benchmark::State& state) {
+    if (!bench::haveAssets()) return state.SkipWithError("no generated assets");
+    double game = -1, bare = -1;
+    for (auto _ : state) {
+        bare = childPeakMb("bare-cpu");
+        game = childPeakMb("busy-cpu");
+    }
+    if (bare < 0 || game < 0) return state.SkipWithError("no window could be opened (run under a display or xvfb-run)");
+    state.counters["cpu_percent"] = game;
+    state.counters["floor_cpu_percent"] = bare;
+    state.counters["ratio_to_floor"] = game / std::max(0.01, bare);
 }
 
 void BM_PeakMemoryWindowed(benchmark::State& state) {
@@ -286,6 +388,7 @@ void BM_PeakMemoryWindowed(benchmark::State& state) {
 // The memory benchmark runs first, while the process holds nothing from the others.
 BENCHMARK(BM_PeakMemoryBusyKitchen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PeakMemoryWindowed)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WindowedBusyCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_StartToFirstFrameKitchen45)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
@@ -295,6 +398,8 @@ int main(int argc, char** argv) {
     selfPath = argv[0];
     if (argc > 1 && std::strncmp(argv[1], kWindowedChild, std::strlen(kWindowedChild)) == 0) {
         const std::string which = argv[1] + std::strlen(kWindowedChild);
+        if (which == "bare-cpu") return bareCpuChild();
+        if (which == "busy-cpu") return busyCpuChild();
         return which == "bare" ? bareWindowChild() : busyWindowChild();
     }
     benchmark::Initialize(&argc, argv);

@@ -11,6 +11,8 @@
 #include "engine/backend/headless/HeadlessDisplay.h"
 #include "engine/backend/sdl/SdlRenderContext.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/WindowedRunner.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 
@@ -124,6 +126,73 @@ TEST_F(DamageTracking, TheFirstScreensAndTheirTransitionsDrawExactlyAsFullRedraw
     game::Host::install(nullptr);
     EXPECT_EQ(differing, 0) << "first: " << first;
     EXPECT_GT(partialFrames, 0);
+}
+
+std::vector<uint32_t> windowPixels(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::vector<uint32_t> pixels;
+    if (!surface) return pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(surface->pixels) +
+                                                            static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            pixels.push_back(row[x] | 0xff000000U);
+    }
+    return pixels;
+}
+
+// A window without a GPU shows only what changed, stretched to a size that is no whole
+// multiple of the frame, with bars: after every present the window holds exactly what a
+// whole present would show.
+TEST(WindowDamage, PresentingOnlyWhatChangedShowsExactlyTheWholePresent) {
+    if (!bench::haveAssets()) GTEST_SKIP() << "no generated assets";
+    engine::setLogToStderr(false);
+    std::string error;
+    engine::SdlWindow::Options options;
+    options.width = 1100;
+    options.height = 700;
+    options.scaleForDisplay = false;
+    options.softwareOnly = true;
+    auto window = engine::SdlWindow::create(options, error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(window->isSoftware());
+    {
+        bench::BusyGame game;
+        game.engine.assets().setTextureSource(&window->textureSource());
+        engine::Label::setRasterizer(&window->fontRasterizer());
+        engine::WindowedRunner runner(*window, game.engine, *game.application);
+        bench::BusyPlayer player;
+        game.start();
+        const long whole = 1100L * 700;
+        int partial = 0, differing = 0;
+        std::string first;
+        constexpr int kFrames = 5 * 60;
+        for (int f = 0; f < kFrames; ++f) {
+            for (const auto& t : player.next(game.kitchen()))
+                game.engine.handleTouch(t.phase, 0, t.point);
+            runner.runFrame(bench::kFrame);
+            if (window->pixelsPresentedLast() < whole) ++partial;
+            const std::vector<uint32_t> shown = windowPixels(window->handle());
+            window->presentWholeNext();
+            window->present();
+            const std::vector<uint32_t> expected = windowPixels(window->handle());
+            ASSERT_EQ(shown.size(), expected.size());
+            if (shown != expected && differing++ == 0) {
+                size_t i = 0;
+                while (shown[i] == expected[i])
+                    ++i;
+                char text[64];
+                std::snprintf(text, sizeof text, " %08x vs %08x, sent %ld", shown[i], expected[i],
+                              window->pixelsPresentedLast());
+                first = "frame " + std::to_string(f) + " at " + std::to_string(i % 1100) + ", " +
+                        std::to_string(i / 1100) + text + " size " + std::to_string(shown.size());
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first: " << first;
+        EXPECT_GT(partial, kFrames * 9 / 10);
+        engine::Label::setRasterizer(nullptr);
+    }
+    engine::setLogToStderr(true);
 }
 
 }  // namespace

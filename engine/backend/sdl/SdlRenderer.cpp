@@ -302,6 +302,7 @@ void SdlRenderer::endFrame() {
     batchTexture_ = nullptr;
     batchHandle_ = nullptr;
     if (SDL_Renderer* r = context_.renderer()) SDL_RenderFlush(r);
+    ++framesDrawn_;
     lastDrawCalls_ = drawCalls_;
     lastQuads_ = quads_;
     lastSkipped_ = skipped_;

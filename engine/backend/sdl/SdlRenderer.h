@@ -56,6 +56,8 @@ public:
     // The rectangles the last frame drew (its whole size when drawn whole), in output pixels.
     const std::vector<FrameDamage::Area>& damagedLastFrame() const { return lastDamage_; }
     long damagedPixelsLastFrame() const;
+    // Frames finished so far.
+    uint64_t framesDrawn() const { return framesDrawn_; }
 
 private:
     // A quad in output pixels as the frame will draw it.
@@ -101,6 +103,7 @@ private:
     std::vector<FrameDamage::Quad> keptDamage_;
     FrameDamage damage_;
     std::vector<FrameDamage::Area> lastDamage_;
+    uint64_t framesDrawn_ = 0;
 
     int drawCalls_ = 0, quads_ = 0, skipped_ = 0, unblended_ = 0;
     int lastDrawCalls_ = 0, lastQuads_ = 0, lastSkipped_ = 0, lastUnblended_ = 0;

@@ -217,7 +217,75 @@ void SdlWindow::drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen) {
     }
 }
 
+bool SdlWindow::presentStretched() {
+    SDL_Renderer* r = context_->renderer();
+    // The output size (and with it the screen rectangle) is the window's only off the target.
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!FrameStretch::canWrite(surface)) return false;
+    int fw = 0, fh = 0;
+    SDL_QueryTexture(target_, nullptr, nullptr, &fw, &fh);
+    const SDL_Rect screen = toSdl(screenRectInPixels());
+    const uint64_t frame = renderer_->framesDrawn();
+    const bool part = !wholeNext_ && !paused_ && !lastShowedPaused_ && frame == lastFrame_ + 1 &&
+                      screen.x == lastScreen_.x && screen.y == lastScreen_.y && screen.w == lastScreen_.w &&
+                      screen.h == lastScreen_.h && surface->w == lastSurfaceW_ && surface->h == lastSurfaceH_ &&
+                      mirror_.size() == static_cast<size_t>(fw) * static_cast<size_t>(fh);
+    mirror_.resize(static_cast<size_t>(fw) * static_cast<size_t>(fh));
+    stretch_.setGeometry(fw, fh, screen);
+
+    // The frame's pixels where they changed (all of them for a whole present).
+    std::vector<SDL_Rect> changed;
+    if (part) {
+        for (const FrameDamage::Area& a : renderer_->damagedLastFrame())
+            changed.push_back({a.x, a.y, a.w, a.h});
+    } else {
+        changed.push_back({0, 0, fw, fh});
+    }
+    SDL_SetRenderTarget(r, target_);
+    for (const SDL_Rect& c : changed) {
+        uint32_t* at = mirror_.data() + static_cast<size_t>(c.y) * static_cast<size_t>(fw) + c.x;
+        SDL_RenderReadPixels(r, &c, SDL_PIXELFORMAT_ARGB8888, at, fw * 4);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+
+    sent_.clear();
+    if (!part) {
+        SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, 255);
+        SDL_RenderClear(r);
+        if (bars_) bars_->draw({0, 0, surface->w, surface->h}, screen);
+        SDL_RenderFlush(r);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (const SDL_Rect& c : changed) {
+        const SDL_Rect written = stretch_.stretch(mirror_.data(), c, surface);
+        if (written.w > 0 && written.h > 0) sent_.push_back(written);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (part) {
+        presentedLast_ = 0;
+        for (const SDL_Rect& s : sent_)
+            presentedLast_ += static_cast<long>(s.w) * s.h;
+        if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+    } else {
+        if (paused_) drawPausedBanner(r, screen);
+        SDL_RenderPresent(r);
+        presentedLast_ = static_cast<long>(surface->w) * surface->h;
+    }
+    wholeNext_ = false;
+    lastShowedPaused_ = paused_;
+    lastFrame_ = frame;
+    lastScreen_ = screen;
+    lastSurfaceW_ = surface->w;
+    lastSurfaceH_ = surface->h;
+    return true;
+}
+
 void SdlWindow::present() {
+    if (context_->isSoftware() && !stretchUnusable_) {
+        if (presentStretched()) return;
+        stretchUnusable_ = true;
+    }
     SDL_Renderer* r = context_->renderer();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, kBarColour.r, kBarColour.g, kBarColour.b, 255);

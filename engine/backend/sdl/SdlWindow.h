@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/backend/sdl/FrameStretch.h"
 #include "engine/backend/sdl/LetterboxBars.h"
 #include "engine/backend/sdl/SdlFontRasterizer.h"
 #include "engine/backend/sdl/SdlLibrary.h"
@@ -51,7 +53,16 @@ public:
     // Stretches the drawn frame over the game's screen, draws the bars (and the paused
     // banner while it is shown) and shows it. Presenting again without drawing shows the
     // same frame: the frame texture keeps it.
+    //
+    // Without a GPU, only the window pixels that show what changed in the frame since the
+    // last present are stretched again and sent to the window system (when exactly one
+    // frame was drawn since, the window kept its size and no banner came or went); the
+    // pixels are those of a whole present.
     void present();
+    // The next present stretches and shows the whole window.
+    void presentWholeNext() { wholeNext_ = true; }
+    // Window pixels the last present sent (all of the window for a whole one).
+    long pixelsPresentedLast() const { return presentedLast_; }
     // The last drawn frame, read back from the target texture, as a PNG of the design size, in
     // a new file (never over an existing one, never through a link).
     bool saveFrame(const std::string& path, std::string& error);
@@ -90,6 +101,9 @@ public:
 private:
     SdlWindow() = default;
     void drawPausedBanner(SDL_Renderer* r, const SDL_Rect& screen);
+    // The software present through FrameStretch; false when the window surface is of a
+    // kind it cannot write (SDL's own stretch is used then).
+    bool presentStretched();
 
     SdlLibrary library_;
     bool videoStarted_ = false;
@@ -105,6 +119,18 @@ private:
     std::unique_ptr<SdlFontRasterizer> fonts_;
     bool paused_ = false;
     Ref<Texture> pausedText_;
+    // The software present: the frame's pixels read back where they changed, the stretch,
+    // and what the window showed after the last present.
+    std::vector<uint32_t> mirror_;
+    FrameStretch stretch_;
+    std::vector<SDL_Rect> sent_;
+    bool stretchUnusable_ = false;
+    bool wholeNext_ = true;
+    bool lastShowedPaused_ = false;
+    uint64_t lastFrame_ = 0;
+    SDL_Rect lastScreen_{0, 0, 0, 0};
+    int lastSurfaceW_ = 0, lastSurfaceH_ = 0;
+    long presentedLast_ = 0;
 };
 
 }  // namespace engine
