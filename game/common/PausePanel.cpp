@@ -103,7 +103,8 @@ void PausePanel::build(engine::Node* scene, engine::Node* screen, SharedControls
 }
 
 void PausePanel::open() {
-    if (!pauseLayer || state_ == State::Open) return;
+    // A screen on its way out is not paused again: its sound is the player's already.
+    if (!pauseLayer || state_ == State::Open || state_ == State::Left) return;
     if (state_ == State::Running) {
         setScreenStopped(true);
         // What was sounding belongs to the moment that stopped; the music goes on, softer.
@@ -183,7 +184,7 @@ void PausePanel::leave(const std::function<void()>& action) {
     if (state_ != State::Open) return;
     playClick();
     restoreSound();
-    state_ = State::Running;
+    state_ = State::Left;
     pauseMenu->setVisible(false);
     if (action) action();
 }
@@ -213,6 +214,7 @@ void PausePanel::showSwitches() {
 
 bool PausePanel::onTouchBegan(engine::Vec2 point) {
     if (state_ == State::Running) return false;
+    if (state_ == State::Left) return true;
     if (state_ != State::Open) return true;
     // The switches click as the drop-down's do: heard both ways.
     if (hits(pauseMusicToggle, point)) {

@@ -47,7 +47,7 @@ public:
     void togglePause();
 
     // Paused: the panel shows or the count-in runs.
-    bool isPaused() const { return state_ != State::Running; }
+    bool isPaused() const { return state_ == State::Open || state_ == State::CountingIn; }
     bool isCountingIn() const { return state_ == State::CountingIn; }
 
     void describe(engine::StateWriter& writer) const;
@@ -76,7 +76,8 @@ public:
     int countIn = 0;
 
 private:
-    enum class State { Running, Open, CountingIn };
+    // Left: Restart or Level selection was chosen; the screen is on its way out.
+    enum class State { Running, Open, CountingIn, Left };
     bool onTouchBegan(engine::Vec2 point);
     void showCount(int n);
     void finishCountIn();

@@ -19,6 +19,8 @@ std::vector<std::string> kitchenPictures(const LevelInfo& level) {
         paths.push_back(folder + "closeEyes.png");
     }
     paths.emplace_back("playing scene/demands/grid.png");
+    paths.emplace_back("playing scene/demands/grid1.png");
+    paths.emplace_back("playing scene/demands/grid2.png");
     for (int id = orders::kFirstOrderId; id <= orders::kLastOrderId; ++id) {
         if (orders::isInOrderPool(id, level)) paths.push_back("playing scene/demands/" + std::to_string(id) + ".png");
     }

@@ -14,6 +14,7 @@ namespace game::tap_to_move {
 namespace {
 
 constexpr const char* kMessageName = "tapToMoveMessage";
+constexpr int kMessageZ = 3000;
 
 }  // namespace
 
@@ -32,8 +33,11 @@ void toggle(engine::Node& screen) {
     setOn(on);
     engine::log("tap to move %s", on ? "on" : "off");
 
-    // A second press while the message shows replaces it instead of stacking plaques.
-    if (engine::Node* old = screen.getChildByName(kMessageName)) old->removeFromParent();
+    // Beside the screen in its scene when it has one, so that the message also shows and
+    // fades over a paused (frozen) level. A second press while the message shows replaces
+    // it instead of stacking plaques.
+    engine::Node& holder = screen.getParent() ? *screen.getParent() : screen;
+    if (engine::Node* old = holder.getChildByName(kMessageName)) old->removeFromParent();
     engine::Ref<engine::Sprite> plaque = spriteFromFile("ui/tap to move/plaque.png");
     plaque->setName(kMessageName);
     plaque->setPosition(480, 320);
@@ -45,8 +49,8 @@ void toggle(engine::Node& screen) {
         text->setPosition(size.width / 2, size.height / 2);
         plaque->addChild(text);
     }
-    // Above everything a screen draws, the settings drop-down included.
-    screen.addChild(plaque, 1000);
+    // Above everything a screen draws, the settings drop-down and a pause panel included.
+    holder.addChild(plaque, kMessageZ);
     // Opacity does not cascade, so the text fades on its own beside the plaque.
     const double shown = 1.2, fade = 0.4;
     if (text) text->runAction(engine::sequence({engine::delayTime(shown), engine::fadeOut(fade)}));

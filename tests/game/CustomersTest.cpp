@@ -67,6 +67,14 @@ TEST_F(CustomersTest, AnOrderHasOneToThreePoolItemsStackedInTheBubble) {
             ASSERT_GE(items.size(), 1u);
             ASSERT_LE(items.size(), 3u);
             const engine::Size bubbleSize = bubble(place)->getContentSize();
+            // The balloon is drawn for the order's length, in a picture of one size.
+            const char* const kBubbles[] = {"playing scene/demands/grid1.png", "playing scene/demands/grid2.png",
+                                            "playing scene/demands/grid.png"};
+            const auto* picture = dynamic_cast<const engine::Sprite*>(bubble(place));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->getTexturePath(), kBubbles[items.size() - 1]);
+            EXPECT_EQ(bubbleSize.width, 100);
+            EXPECT_EQ(bubbleSize.height, 156);
             constexpr std::array<float, 3> kRows = {5.0f / 6, 0.5f, 1.0f / 6};
             for (size_t k = 0; k < items.size(); ++k) {
                 EXPECT_EQ(pool.count(items[k]->getTag()), 1u) << items[k]->getTag();

@@ -16,6 +16,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "game/kitchen/TapToMoveOption.h"
+#include "game/levels/GoalCard.h"
 #include "game/levels/LevelResult.h"
 #include "game/levels/Progress.h"
 #include "game/levels/RelaxedTime.h"
@@ -82,6 +84,7 @@ class KitchenPauseTest : public KitchenTest {
 public:
     void TearDown() override {
         game::relaxed_time::setOn(false);
+        game::tap_to_move::setOn(false);
         KitchenTest::TearDown();
     }
     std::vector<std::string> snapshot() const {
@@ -195,6 +198,19 @@ TEST_F(KitchenPauseTest, ThePauseKeyResumesAndTheDropDownIsNoPause) {
     EXPECT_FALSE(kitchen->pause.isPaused());
 }
 
+TEST_F(KitchenPauseTest, TheTapToMoveMessageShowsAndFadesOverAPausedLevel) {
+    start(1);
+    world->engine.handleKeyReleased(engine::KeyCode::P);
+    world->engine.handleKeyReleased(engine::KeyCode::T);
+    engine::Node* scene = kitchen->getParent();
+    engine::Node* message = scene->getChildByName("tapToMoveMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_GT(message->getLocalZOrder(), kitchen->pause.pauseLayer->getLocalZOrder()) << "above the panel";
+    wait(2);
+    EXPECT_EQ(scene->getChildByName("tapToMoveMessage"), nullptr) << "gone while the level is still paused";
+    EXPECT_TRUE(kitchen->pause.isPaused());
+}
+
 TEST_F(KitchenPauseTest, RestartPlaysTheSameLevelAgainFromItsStart) {
     start(5);
     waitForCustomers();
@@ -254,6 +270,22 @@ TEST_F(KitchenPauseTest, TheTopBarShowsTheLevelAndTheStarMarksGreyAsTheirLinesPa
     }
 }
 
+TEST_F(KitchenPauseTest, TheGoalCardNamesTheLevelFadesByItselfAndCostsNoTime) {
+    start(3);
+    engine::Node* card = kitchen->getChildByName("goalCard");
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->getChildren().size(), 1u);
+    const auto* text = dynamic_cast<const engine::Label*>(card->getChildren().front().get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "Level 3 - serve 5 customers");
+    EXPECT_TRUE(card->touchListeners().empty()) << "it holds no touch up";
+    wait(1);
+    EXPECT_LT(kitchen->timeLeft, kitchen->timeLimit - 0.8f) << "the level's time runs from the start";
+    EXPECT_EQ(card->getOpacity(), 255);
+    wait(game::kGoalCardSeconds - 1 + 0.1);
+    EXPECT_EQ(kitchen->getChildByName("goalCard"), nullptr) << "gone by itself";
+}
+
 struct RelaxedCase {
     const char* name;
     double playSeconds;  // of level 1's 60
@@ -289,6 +321,24 @@ INSTANTIATE_TEST_SUITE_P(Times, RelaxedWin,
                                            RelaxedCase{"PastTheTime", 75, 0, true},
                                            RelaxedCase{"LongPastTheTime", 600, 0, true}),
                          [](const auto& tc) { return std::string(tc.param.name); });
+
+// Every level outlives its time without the clock (its time shortened to 2 s here, so that
+// the run stays short), and the same level with the clock ends.
+class EveryLevelWithoutTheClock : public KitchenPauseTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelWithoutTheClock, OutlivesItsTime) {
+    game::relaxed_time::setOn(true);
+    start(GetParam(), [](game::LevelInfo& level) { level.setLevelTime(2); });
+    wait(4);
+    EXPECT_FALSE(kitchen->hasLeftLevel());
+    EXPECT_TRUE(kitchen->isPastNormalTime);
+    game::relaxed_time::setOn(false);
+    start(GetParam(), [](game::LevelInfo& level) { level.setLevelTime(2); });
+    wait(4);
+    EXPECT_TRUE(kitchen->hasLeftLevel()) << "with the clock the same level ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelWithoutTheClock, ::testing::Range(1, 46));
 
 TEST_F(KitchenPauseTest, TheClockSwitchInThePanelTurnsTheLimitOffAndIsKept) {
     start(1);

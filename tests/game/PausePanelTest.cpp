@@ -152,6 +152,10 @@ TEST_P(PanelLeaves, WithThePlayersSoundAndTheScreenStillFrozen) {
     EXPECT_FLOAT_EQ(world->audio.musicVolume, 1.0f);
     EXPECT_TRUE(screen->isFrozen()) << "the level does not run on while it fades out";
     EXPECT_EQ(resumed, 0);
+    // Losing the focus during the fade out pauses nothing and keeps the player's music.
+    panel.open();
+    EXPECT_FLOAT_EQ(world->audio.musicVolume, 1.0f);
+    EXPECT_FALSE(panel.pauseMenu->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PanelLeaves,

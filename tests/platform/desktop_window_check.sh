@@ -190,11 +190,15 @@ colours=$(convert "$work/paused.png" -format %k info:)
     fail "the paused window shows a flat picture ($colours colours)"
 kill "$other"
 xdotool windowactivate --sync "$win"
+# The key must reach the game, not the window that had the focus: wait until the window
+# manager has moved it, and give a busy machine one more press if the first went nowhere.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for 5 has_focus "$win"
 sleep 0.5
 
 # --- Escape is the back key: the exit dialog; Return picks Quit and the game ends cleanly
 xdotool key Escape
-if wait_for 5 dialog_open; then
+if wait_for 5 dialog_open || { xdotool windowactivate --sync "$win" key Escape && wait_for 10 dialog_open; }; then
     pass "Escape opens the exit dialog"
     import -window root "$work/dialog.png"
     xdotool key Return

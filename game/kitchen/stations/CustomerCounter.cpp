@@ -194,6 +194,9 @@ engine::Sprite* CustomerCounter::createCustomer(int counterPlace) {
         bubble->addChild(item, 0);
         items.push_back(item);
     }
+    // A shorter balloon for a shorter order, in a picture of the same size: the items keep
+    // their places and the bubble its box.
+    if (itemCount < 3) bubble->setTexture(kitchen::numbered("playing scene/demands/grid%d.png", itemCount));
     return body;
 }
 

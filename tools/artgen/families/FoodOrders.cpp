@@ -2,6 +2,7 @@
 // heart pizzas (one per topping) and a fries pack. The pictures are small, so each keeps
 // to one big clear shape: the juice's colour with its fruit, the pizza's shape with a
 // few large pieces of its topping.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,19 +15,27 @@
 namespace artgen::food {
 namespace {
 
-void bubble(Output& out) {
+// The bubble of an order of `slots` items: the balloon holds that many of the three rows
+// (items stand at 5/6, 1/2 and 1/6 of the picture's height, top first), so a short order
+// has a short bubble; the picture keeps the full size, so every item keeps its place.
+void bubble(Output& out, int slots) {
     Image img(kBubbleW, kBubbleH);
     cairo_t* cr = img.cr();
-    const double x0 = 28, x1 = kBubbleW - 3.5, y0 = 3.5, y1 = kBubbleH - 6, r = 24;
+    const double x0 = 28, x1 = kBubbleW - 3.5, y0 = 3.5, r = 24;
+    const double y1 = slots == 3 ? kBubbleH - 6 : kBubbleH * slots / 3.0 + 8;
+    // The tail points down-left towards the speaker's head: from a short balloon it
+    // reaches a little further down, but never past where the full one points.
+    const double tipY = std::min(kBubbleH - 30.0, y1 + 16);
+    const double root = std::min(72.0, (y1 - y0) * 0.7);
     auto shape = [&](double dx, double dy) {
         cairo_new_path(cr);
         roundedRectPath(cr, x0 + dx, y0 + dy, x1 - x0, y1 - y0, r);
-        // The tail points down-left towards the speaker's head.
         cairo_new_sub_path(cr);
         // Wound the same way as the rounded rectangle, so that their overlap stays filled.
-        cairo_move_to(cr, x0 + 10 + dx, y1 - 36 + dy);
-        cairo_curve_to(cr, x0 + 2 + dx, y1 - 30 + dy, x0 - 6 + dx, y1 - 26 + dy, 3 + dx, y1 - 24 + dy);
-        cairo_curve_to(cr, x0 - 12 + dx, y1 - 36 + dy, x0 - 4 + dx, y1 - 56 + dy, x0 + 6 + dx, y1 - 72 + dy);
+        cairo_move_to(cr, x0 + 10 + dx, y1 - root / 2 + dy);
+        cairo_curve_to(cr, x0 + 2 + dx, tipY - 6 + dy, x0 - 6 + dx, tipY - 2 + dy, 3 + dx, tipY + dy);
+        cairo_curve_to(cr, x0 - 12 + dx, tipY - 12 + dy, x0 - 4 + dx, y1 - root * 0.78 + dy, x0 + 6 + dx,
+                       y1 - root + dy);
         cairo_close_path(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     };
@@ -54,10 +63,10 @@ void bubble(Output& out) {
     cairo_set_source(cr, ring);
     cairo_paint(cr);
     cairo_pattern_destroy(ring);
-    // Inner shine along the top and soft dividers between the three slots.
+    // Inner shine along the top and soft dividers between the slots.
     gloss(cr, x0 + 8, y0 + 5, x1 - x0 - 16, 14, 0.9);
     const double cx = kBubbleW / 2.0 + 14;
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 1; i < slots; ++i) {
         const double y = kBubbleH * i / 3.0;
         cairo_move_to(cr, cx - 22, y);
         cairo_line_to(cr, cx + 22, y);
@@ -67,7 +76,9 @@ void bubble(Output& out) {
         strokeColour(cr, Rgb::hex(0xD8C4A0), 2.4, 0.9);
         cairo_set_dash(cr, nullptr, 0, 0);
     }
-    out.png("playing scene/demands/grid.png", img);
+    out.png(slots == 3 ? std::string("playing scene/demands/grid.png")
+                       : "playing scene/demands/grid" + std::to_string(slots) + ".png",
+            img);
 }
 
 // Fruit icons for the juices: 0 orange, 1 strawberry, 2 banana.
@@ -252,7 +263,8 @@ void pizzaOrder(Output& out, int id, bool heart, int topping) {
 }
 
 void ordersFamily(Output& out) {
-    bubble(out);
+    for (int slots = 1; slots <= 3; ++slots)
+        bubble(out, slots);
     for (int id : {::game::layout::kOrangeJuice, ::game::layout::kStrawberryJuice, ::game::layout::kBananaJuice})
         juice(out, id);
     for (int t = 0; t < kToppingCount; ++t) {

@@ -163,30 +163,6 @@ void wallShelf(cairo_t* cr) {
     }
 }
 
-void plaque(cairo_t* cr) {
-    // A round sign with a pizza slice between the second and the third customer.
-    const double cx = 566, cy = up(kH, 512), r = 30;
-    dropShadow(cr, cx + 2, cy + 4, r + 2, r + 2, 0.2);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    fillVertical(cr, cy - r, cy + r, colour::kLightWood, colour::kDarkWood, 2.5);
-    cairo_arc(cr, cx, cy, r - 6, 0, 2 * M_PI);
-    fillVertical(cr, cy - r, cy + r, palette::kCream.shade(0.3), palette::kCream.shade(-0.08), 2.0);
-    // Slice.
-    cairo_move_to(cr, cx - 14, cy - 10);
-    cairo_curve_to(cr, cx - 4, cy - 16, cx + 6, cy - 16, cx + 15, cy - 10);
-    cairo_line_to(cr, cx, cy + 16);
-    cairo_close_path(cr);
-    fillVertical(cr, cy - 16, cy + 16, palette::kCheese.shade(0.2), palette::kCheese.shade(-0.1), 1.8);
-    cairo_move_to(cr, cx - 15, cy - 10);
-    cairo_curve_to(cr, cx - 4, cy - 17, cx + 6, cy - 17, cx + 16, cy - 10);
-    strokeColour(cr, palette::kCrust.shade(-0.1), 4.5);
-    for (auto [px, py] : {std::pair{-4.0, -4.0}, {5.0, -5.0}, {0.0, 4.0}}) {
-        cairo_arc(cr, cx + px, cy + py, 2.6, 0, 2 * M_PI);
-        setColour(cr, palette::kTomato);
-        cairo_fill(cr);
-    }
-}
-
 void aquarium(cairo_t* cr) {
     const auto& a = L::kAquarium;
     const auto& w = L::kWater;
@@ -290,9 +266,11 @@ Image background() {
     bunting(cr);
     wainscot(cr);
     wallShelf(cr);
-    pendantLamp(cr, 336, 478);
-    pendantLamp(cr, 792, 500);
-    plaque(cr);
+    // The lamps hang over the second and third customers' heads, high, out of the order
+    // bubbles' columns (bubbles stand right of their customer's head from about x 290,
+    // 500 and 725), which also leaves the wall behind the second bubble bare of signs.
+    pendantLamp(cr, 452, 560);
+    pendantLamp(cr, 675, 560);
     aquarium(cr);
     counterFill(cr);
     return img;
