@@ -9,10 +9,10 @@ namespace {
 #ifdef __EMSCRIPTEN__
 
 MixerLibrary linked() {
-    return {Mix_Init,      Mix_Quit,        Mix_OpenAudio,   Mix_CloseAudio,  Mix_AllocateChannels, Mix_QuerySpec,
-            Mix_SetPostMix, Mix_LoadMUS,    Mix_FreeMusic,   Mix_PlayMusic,   Mix_HaltMusic,        Mix_VolumeMusic,
-            Mix_PauseMusic, Mix_ResumeMusic, Mix_LoadWAV,    Mix_FreeChunk,   Mix_PlayChannel,      Mix_HaltChannel,
-            Mix_Volume,    Mix_SetPanning,  Mix_Pause,       Mix_Resume};
+    return {Mix_Init,       Mix_Quit,        Mix_OpenAudio, Mix_CloseAudio, Mix_AllocateChannels, Mix_QuerySpec,
+            Mix_SetPostMix, Mix_LoadMUS,     Mix_FreeMusic, Mix_PlayMusic,  Mix_HaltMusic,        Mix_VolumeMusic,
+            Mix_PauseMusic, Mix_ResumeMusic, Mix_LoadWAV,   Mix_FreeChunk,  Mix_PlayChannel,      Mix_HaltChannel,
+            Mix_Volume,     Mix_SetPanning,  Mix_Pause,     Mix_Resume};
 }
 
 #else
