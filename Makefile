@@ -62,6 +62,12 @@ test-web: web
 	cmake --build --preset dev --target ovenlark -j $(JOBS)
 	scripts/test-web.sh
 
+# Size and speed of the browser game in headless Chromium: first visit bytes, navigation to
+# the first frame, a busy level's frame time (a measurement, never a test).
+bench-web: web
+	scripts/test-web.sh --install-only
+	node tests/web/bench.mjs
+
 # Serves build/web/ on 127.0.0.1 (WEB_PORT, default 8960) until interrupted.
 web-serve:
 	@test -f build/web/index.html || { echo "build/web/ is missing: run make web first"; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: playwright-core at the version tests/web/package-lock.json pins,
 # installed into tests/web/node_modules when missing, then Node's test runner over
-# tests/web/*.test.mjs against build/web/ (make web) in Debian's Chromium.
+# tests/web/*.test.mjs against build/web/ (make web) in Debian's Chromium. With
+# --install-only it stops after the install (the benchmark uses the same package).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 web="$root/tests/web"
@@ -13,5 +14,6 @@ if [ "$installed" != "$pinned" ]; then
     echo "Installing playwright-core $pinned for the browser tests"
     npm ci --prefix "$web" --no-audit --no-fund --loglevel=error
 fi
+[ "${1:-}" = "--install-only" ] && exit 0
 cd "$web"
 exec node --test --test-concurrency=1 "$@" ./*.test.mjs

@@ -88,3 +88,7 @@ globalThis.ovlDump = function () {
 globalThis.ovlSounds = function () {
   return ovlQuery(Module._ovl_web_sounds);
 };
+// The game's own work per animation frame since the last call (for the benchmark).
+globalThis.ovlTurnTimes = function () {
+  return ovlQuery(Module._ovl_web_turn_times);
+};

@@ -3,6 +3,7 @@
 // address's query as options (?start=menu&seed=3 is --start menu --seed 3).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "game/app/GameApplication.h"
+#include "game/app/StoredValueRules.h"
 #include "game/kitchen/TapToMoveOption.h"
 
 namespace {
@@ -43,6 +45,8 @@ struct WebGame {
     app::WebHost host;
     double lastSeconds = 0;
     bool drawnOnce = false;
+    // How long each turn's own work took (events, step, draw), for the page's benchmark.
+    std::vector<double> turnMs;
     std::string reply;  // the text the last query from the page returned
 };
 
@@ -55,6 +59,7 @@ void runTurn(void* arg) {
     game->lastSeconds = now;
     // The window is never closed in a page; a false turn changes nothing.
     game->runner->runHostedTurn(dt);
+    if (game->turnMs.size() < 100000) game->turnMs.push_back(emscripten_get_now() - now * 1000.0);
     if (!game->drawnOnce) {
         game->drawnOnce = true;
         engine::browser::announceFirstFrame();
@@ -77,6 +82,25 @@ EMSCRIPTEN_KEEPALIVE const char* ovl_web_state() {
 EMSCRIPTEN_KEEPALIVE const char* ovl_web_dump() {
     if (!theGame || !theGame->engine.getRunningScene()) return "null";
     theGame->reply = nlohmann::ordered_json{{"root", app::dumpNode(*theGame->engine.getRunningScene())}}.dump();
+    return theGame->reply.c_str();
+}
+
+// The turns' work since the last call: count, mean, 95th percentile and slowest, in ms.
+EMSCRIPTEN_KEEPALIVE const char* ovl_web_turn_times() {
+    if (!theGame) return "null";
+    std::vector<double> t;
+    t.swap(theGame->turnMs);
+    nlohmann::json out = {{"turns", t.size()}};
+    if (!t.empty()) {
+        std::sort(t.begin(), t.end());
+        double sum = 0;
+        for (const double v : t)
+            sum += v;
+        out["meanMs"] = sum / static_cast<double>(t.size());
+        out["p95Ms"] = t[t.size() * 95 / 100];
+        out["maxMs"] = t.back();
+    }
+    theGame->reply = out.dump();
     return theGame->reply.c_str();
 }
 
@@ -117,7 +141,7 @@ int main(int argc, char** argv) {
     game->audio = std::make_unique<app::RecordingAudio>(*game->mixer);
     engine.setAudio(game->audio.get());
 
-    game->sqlite = std::make_unique<engine::SqliteStore>(engine::browser::kStorageFolder);
+    game->sqlite = std::make_unique<engine::SqliteStore>(engine::browser::kStorageFolder, game::storedValueRanges());
     game->store = std::make_unique<engine::PersistedStore>(*game->sqlite);
     engine.setStore(game->store.get());
     if (!engine::browser::storageIsPersistent())

@@ -140,6 +140,24 @@ describe("the game in the browser", () => {
     await context.close();
   });
 
+  test("a second tab waits while the game runs in the first, and starts once that one is closed", async (t) => {
+    if (skip) return t.skip(skip);
+    const context = await browser.newContext({viewport: {width: 960, height: 640}});
+    t.after(() => context.close());
+    const first = await context.newPage();
+    await first.goto(server.url);
+    await waitForFirstFrame(first);
+    const second = await context.newPage();
+    const errors = watchErrors(second);
+    await second.goto(server.url);
+    await second.waitForFunction(() => /another tab/.test(document.getElementById("status").textContent));
+    assert.equal(await second.evaluate(() => typeof globalThis.ovlState), "undefined", "the second game did not load");
+    await first.close();
+    await waitForFirstFrame(second);
+    await waitForState(second, (x) => x.scene === "TutorialScene", "the tutorial in the second tab");
+    assert.deepEqual(errors, []);
+  });
+
   test("touches in a phone's browser win level 1, and one tap is one touch", async (t) => {
     if (skip) return t.skip(skip);
     const context = await browser.newContext({viewport: {width: 844, height: 390}, deviceScaleFactor: 2,

@@ -37,17 +37,31 @@ export function startServer(folder, port = 0) {
         res.writeHead(stat ? 405 : 404).end(stat ? "method not allowed" : "not found");
         return;
       }
+      // The build's gzip encoding of a file, where there is one and the browser takes it.
+      const gzipped = /\bgzip\b/.test(req.headers["accept-encoding"] || "")
+        ? await fsp.stat(file + ".gz").catch(() => null) : null;
+      const sent = gzipped && gzipped.isFile() ? gzipped : stat;
+      // Revalidation instead of a second download (the service worker's install asks again
+      // for what the page has just loaded).
+      const etag = `"${sent.size.toString(16)}-${Math.floor(sent.mtimeMs).toString(16)}${sent === stat ? "" : "-gz"}"`;
+      if (req.headers["if-none-match"] === etag) {
+        res.writeHead(304, {"ETag": etag, "Vary": "Accept-Encoding"}).end();
+        return;
+      }
       res.writeHead(200, {
+        "ETag": etag,
         "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
-        "Content-Length": stat.size,
+        "Content-Length": sent.size,
         "Cache-Control": "no-cache",
+        "Vary": "Accept-Encoding",
+        ...(sent === stat ? {} : {"Content-Encoding": "gzip"}),
       });
       if (req.method === "HEAD") {
         res.end();
         return;
       }
-      bytesSent += stat.size;
-      createReadStream(file).pipe(res);
+      bytesSent += sent.size;
+      createReadStream(sent === stat ? file : file + ".gz").pipe(res);
     } catch (e) {
       res.writeHead(400).end("bad request");
     }
