@@ -173,11 +173,11 @@ void PizzaOven::takeOut(Pizza* pizza) {
 }
 
 void PizzaOven::returnPizza(Pizza* pizza) {
+    Oven* oven = scene_.oven;
     engine::Ref<Pizza> keep(pizza);
     pizza->removeFromParentAndKeepRunning();
     pizza->setIsBaking(false);
     pizza->setPosition(kitchen::at(layout::kOvenSpots[pizza->isInOvenPart2 ? 1 : 0]));
-    Oven* oven = scene_.oven;
     oven->addChild(pizza, -1);
     // The place was never freed while the pizza was held, and its door stays open.
     for (const OvenPlace& place : kOvenPlaces)
@@ -185,9 +185,6 @@ void PizzaOven::returnPizza(Pizza* pizza) {
 }
 
 void PizzaOven::freePlace(Pizza* pizza) {
-    // The oven is read once, as everywhere here: GCC's vptr check takes a call through a
-    // member pointer on `scene_.oven` for an access to a PlayingScene at this station's
-    // address and reports it (the asan preset).
     Oven* oven = scene_.oven;
     for (const OvenPlace& place : kOvenPlaces) {
         if (!(pizza->*place.holds)) continue;
