@@ -24,6 +24,7 @@
 #include "engine/base/Random.h"
 #include "engine/runtime/Engine.h"
 #include "game/app/GameApplication.h"
+#include "game/app/StoredValueRules.h"
 #include "game/kitchen/TapToMoveOption.h"
 
 namespace {
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
     game->audio = std::make_unique<app::RecordingAudio>(*game->mixer);
     engine.setAudio(game->audio.get());
 
-    game->sqlite = std::make_unique<engine::SqliteStore>(engine::browser::kStorageFolder);
+    game->sqlite = std::make_unique<engine::SqliteStore>(engine::browser::kStorageFolder, game::storedValueRanges());
     game->store = std::make_unique<engine::PersistedStore>(*game->sqlite);
     engine.setStore(game->store.get());
     if (!engine::browser::storageIsPersistent())

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Engine.h"
+#include "game/common/SaveNotice.h"
 #include "game/host/Host.h"
 #include "game/kitchen/TapToMoveOption.h"
 
@@ -22,6 +23,7 @@ bool Screen::initScreen() {
     keys->onKeyReleased = [this](engine::KeyCode k) { onKeyReleased(k); };
     addKeyListener(keys);
     tap_to_move::addToggleKey(*this);
+    save_notice::watchFrom(*this);
     return true;
 }
 

@@ -21,6 +21,9 @@ std::vector<std::string> kitchenPictures(const LevelInfo& level) {
     paths.emplace_back("playing scene/demands/grid.png");
     paths.emplace_back("playing scene/demands/grid1.png");
     paths.emplace_back("playing scene/demands/grid2.png");
+    // Playing by taps can be turned on mid-level (the T key), so its pictures are always ready.
+    paths.emplace_back("ui/tap to move/halo.png");
+    paths.emplace_back("ui/tap to move/target.png");
     for (int id = orders::kFirstOrderId; id <= orders::kLastOrderId; ++id) {
         if (orders::isInOrderPool(id, level)) paths.push_back("playing scene/demands/" + std::to_string(id) + ".png");
     }

@@ -18,6 +18,7 @@ void PlayingScene::attachTapToMove() {
     answers.heldItems = [this] { return heldItems(); };
     answers.markTakers = [this] { markTakersOfHeld(); };
     answers.clearMarks = [this] { clearTakerMarks(); };
+    answers.markedBases = [this] { return stations_->plates.markedBases(); };
     tapToMove_.attach(*touchListeners().front(), this, std::move(answers));
 }
 

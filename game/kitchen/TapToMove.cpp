@@ -14,6 +14,9 @@ namespace {
 // Under the held items (z 10), above everything else in the kitchen.
 constexpr int kHaloZ = 9;
 constexpr double kMarkRefresh = 0.1;
+// The held item's ring and a marked base's target, over the larger side of their box.
+constexpr float kHaloOverItem = 1.15f;
+constexpr float kTargetOverBase = 1.2f;
 
 float distance(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -114,6 +117,7 @@ bool TapToMove::touchesHeldItem(engine::Vec2 point) const {
 void TapToMove::showHold() {
     answers_.markTakers();
     if (!layer_) return;
+    refreshTargets();
     bool first = true;
     for (engine::Node* item : answers_.heldItems()) {
         engine::Ref<engine::Sprite> halo = spriteFromFile("ui/tap to move/halo.png");
@@ -121,24 +125,59 @@ void TapToMove::showHold() {
         halo->setPosition(item->getPosition());
         const engine::Rect box = item->getBoundingBox();
         const float side = std::max(halo->getContentSize().width, 1.0f);
-        halo->setScale(1.5f * std::max(box.size.width, box.size.height) / side);
+        // A ring just round the item: wider, it would fog the tray's neighbouring bowls.
+        halo->setScale(kHaloOverItem * std::max(box.size.width, box.size.height) / side);
         halo->runAction(
             engine::repeatForever(engine::sequence({engine::fadeTo(0.45, 110), engine::fadeTo(0.45, 255)})));
         // Customers who come to the counter while the item waits are marked as they arrive.
         // The glow lives exactly as long as the hold, so its actions end with it.
         if (first)
-            halo->runAction(engine::repeatForever(engine::sequence(
-                {engine::delayTime(kMarkRefresh), engine::callFunc([this] { answers_.markTakers(); })})));
+            halo->runAction(
+                engine::repeatForever(engine::sequence({engine::delayTime(kMarkRefresh), engine::callFunc([this] {
+                                                            answers_.markTakers();
+                                                            refreshTargets();
+                                                        })})));
         first = false;
         layer_->addChild(halo, kHaloZ);
     }
 }
 
+void TapToMove::refreshTargets() {
+    const std::vector<engine::Node*> marked =
+        answers_.markedBases ? answers_.markedBases() : std::vector<engine::Node*>{};
+    for (size_t i = targeted_.size(); i-- > 0;) {
+        if (std::find(marked.begin(), marked.end(), targeted_[i]) != marked.end()) continue;
+        targets_[i]->removeFromParent();
+        targets_.erase(targets_.begin() + static_cast<long>(i));
+        targeted_.erase(targeted_.begin() + static_cast<long>(i));
+    }
+    for (engine::Node* base : marked) {
+        if (std::find(targeted_.begin(), targeted_.end(), base) != targeted_.end() || !base->getParent()) continue;
+        engine::Ref<engine::Sprite> ring = spriteFromFile("ui/tap to move/target.png");
+        ring->setName(kTargetName);
+        const engine::Vec2 world = base->getParent()->convertToWorldSpace(base->getPosition());
+        ring->setPosition(layer_->convertToNodeSpace(world));
+        const engine::Rect box = base->getBoundingBox();
+        const float side = std::max(ring->getContentSize().width, 1.0f);
+        const float scale = kTargetOverBase * std::max(box.size.width, box.size.height) / side;
+        ring->setScale(scale);
+        ring->runAction(engine::repeatForever(
+            engine::sequence({engine::scaleTo(0.45, scale * 1.08f), engine::scaleTo(0.45, scale)})));
+        layer_->addChild(ring, kHaloZ);
+        targeted_.push_back(base);
+        targets_.push_back(ring);
+    }
+}
+
 void TapToMove::endHoldVisuals() {
     answers_.clearMarks();
+    targeted_.clear();
+    targets_.clear();
     if (!layer_) return;
     while (engine::Node* halo = layer_->getChildByName(kHaloName))
         halo->removeFromParent();
+    while (engine::Node* ring = layer_->getChildByName(kTargetName))
+        ring->removeFromParent();
 }
 
 void TapToMove::sendHome(engine::Touch* touch) {

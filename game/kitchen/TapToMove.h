@@ -27,11 +27,15 @@ public:
         // Marks every place that would take a held item, as a drag over it would.
         std::function<void()> markTakers;
         std::function<void()> clearMarks;
+        // The pizza bases marked now: their mark is only a tenth larger, so each gets a
+        // target ring besides (bubbles grow by a fifth and need none).
+        std::function<std::vector<engine::Node*>()> markedBases;
     };
 
     // How far a finger may wander and still tap, in design units.
     static constexpr float kSlop = 8;
     static constexpr const char* kHaloName = "tapToMoveHalo";
+    static constexpr const char* kTargetName = "tapToMoveTarget";
 
     // Puts the adapter between `listener` and the phases it was bound to. `layer` holds the
     // held items and gets their glows.
@@ -56,6 +60,8 @@ private:
     bool isTapSoFar(const engine::Touch* touch) const;
     bool touchesHeldItem(engine::Vec2 point) const;
     void showHold();
+    // Every marked base has one target ring, and no ring is left on an unmarked one.
+    void refreshTargets();
     void endHoldVisuals();
     // Ends the hold with an up and no marks: every held item goes home.
     void sendHome(engine::Touch* touch);
@@ -65,6 +71,9 @@ private:
     engine::Vec2 start_;
     engine::Node* layer_ = nullptr;
     Answers answers_;
+    // The bases with a ring, with their rings (children of the layer), in step.
+    std::vector<engine::Node*> targeted_;
+    std::vector<engine::Node*> targets_;
     std::function<bool(engine::Touch*)> began_;
     std::function<void(engine::Touch*)> moved_, ended_, cancelled_;
 };

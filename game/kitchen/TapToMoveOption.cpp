@@ -43,10 +43,13 @@ void toggle(engine::Node& screen) {
     plaque->setPosition(480, 320);
     const engine::Size size = plaque->getContentSize();
     engine::Ref<engine::Label> text =
-        engine::Label::createWithTTF(on ? "Tap to move: on" : "Tap to move: off", "fonts/arial.ttf", 24, engine::Size(),
-                                     engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+        engine::Label::createWithTTF(on ? "Tap to move: on" : "Tap to move: off", "fonts/Quicksand-Bold.ttf", 26,
+                                     engine::Size(), engine::TextHAlignment::Center, engine::TextVAlignment::Center);
     if (text) {
-        text->setPosition(size.width / 2, size.height / 2);
+        // The buttons' font in the outline's brown, centred on the plaque's face (its
+        // shadow takes the lowest rows).
+        text->setTextColor({74, 42, 24, 255});
+        text->setPosition(size.width / 2, size.height / 2 + 3);
         plaque->addChild(text);
     }
     // Above everything a screen draws, the settings drop-down and a pause panel included.

@@ -201,5 +201,34 @@ TEST_F(TapToMoveOptionTest, IsOffUntilTurnedOnAndThenRememberedUnderItsOwnKey) {
     EXPECT_FALSE(game::tap_to_move::isOn());
 }
 
+int childrenNamed(const engine::Node* parent, const std::string& name) {
+    int n = 0;
+    for (const engine::Node* child : parent->getChildren())
+        n += child->getName() == name;
+    return n;
+}
+
+// A held topping rings the bases that would take it (their mark alone is a tenth larger),
+// the second tap puts the topping on and takes the rings and the glow away.
+class TapToMoveTargetTest : public KitchenTest {};
+
+TEST_F(TapToMoveTargetTest, EveryBaseThatWouldTakeTheHeldToppingIsRingedUntilTheDrop) {
+    game::tap_to_move::setOn(true);
+    start(1);
+    makeBase(false);
+    const Vec2 topping = centre(tray("pineApple"));
+    world->engine.handleTouch(engine::TouchPhase::Began, 1, topping);
+    world->engine.handleTouch(engine::TouchPhase::Ended, 1, topping);
+    frames(12);
+    EXPECT_EQ(childrenNamed(kitchen, game::TapToMove::kHaloName), 1);
+    EXPECT_EQ(childrenNamed(kitchen, game::TapToMove::kTargetName), 1) << "one base on the plates";
+    const Vec2 base = fingerFor(centre(kitchen->pizzas.front()));
+    world->engine.handleTouch(engine::TouchPhase::Began, 1, base);
+    world->engine.handleTouch(engine::TouchPhase::Ended, 1, base);
+    frames(12);
+    EXPECT_EQ(childrenNamed(kitchen, game::TapToMove::kHaloName), 0);
+    EXPECT_EQ(childrenNamed(kitchen, game::TapToMove::kTargetName), 0);
+}
+
 }  // namespace
 }  // namespace kitchentest

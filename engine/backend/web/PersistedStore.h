@@ -19,6 +19,7 @@ public:
     void setIntegerForKey(const std::string& key, int value) override;
     void raiseIntegerForKey(const std::string& key, int value) override;
     void flush() override;
+    SaveState saveState() const override { return inner_.saveState(); }
 
 private:
     void persistIfLanded();

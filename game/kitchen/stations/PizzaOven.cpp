@@ -173,21 +173,23 @@ void PizzaOven::takeOut(Pizza* pizza) {
 }
 
 void PizzaOven::returnPizza(Pizza* pizza) {
+    Oven* oven = scene_.oven;
     engine::Ref<Pizza> keep(pizza);
     pizza->removeFromParentAndKeepRunning();
     pizza->setIsBaking(false);
     pizza->setPosition(kitchen::at(layout::kOvenSpots[pizza->isInOvenPart2 ? 1 : 0]));
-    scene_.oven->addChild(pizza, -1);
+    oven->addChild(pizza, -1);
     // The place was never freed while the pizza was held, and its door stays open.
     for (const OvenPlace& place : kOvenPlaces)
-        if (pizza->*place.holds) (scene_.oven->*place.setFree)(false);
+        if (pizza->*place.holds) (oven->*place.setFree)(false);
 }
 
 void PizzaOven::freePlace(Pizza* pizza) {
+    Oven* oven = scene_.oven;
     for (const OvenPlace& place : kOvenPlaces) {
         if (!(pizza->*place.holds)) continue;
-        setShown(scene_.oven, place.door, true);
-        (scene_.oven->*place.setFree)(true);
+        setShown(oven, place.door, true);
+        (oven->*place.setFree)(true);
     }
 }
 

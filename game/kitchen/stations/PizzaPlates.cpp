@@ -236,6 +236,13 @@ void PizzaPlates::clearBaseMarks() {
     }
 }
 
+std::vector<engine::Node*> PizzaPlates::markedBases() const {
+    std::vector<engine::Node*> marked;
+    for (const engine::Ref<Pizza>& ref : scene_.pizzas)
+        if (Pizza* pizza = ref; pizza != scene_.draggedPizza && isMarkedBase(pizza)) marked.push_back(pizza);
+    return marked;
+}
+
 void PizzaPlates::applyLayerToMarkedBases(const engine::Node* held, LayerKind kind) {
     for (const engine::Ref<Pizza>& ref : scene_.pizzas) {
         Pizza* pizza = ref;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The four plates and the bread buttons: making bases, the topping mark on a base, the
 // layers a base takes, and lifting a pizza (from a plate, or baked from the oven).
 
@@ -36,6 +38,8 @@ public:
     // Tap to move: every base on a plate that can still take the layer, and back.
     void markBasesTaking(LayerKind kind);
     void clearBaseMarks();
+    // The bases marked now.
+    std::vector<engine::Node*> markedBases() const;
     // End phase: the layer goes onto every marked base, and every base gets its normal size.
     void applyLayerToMarkedBases(const engine::Node* held, LayerKind kind);
 
