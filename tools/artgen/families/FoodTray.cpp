@@ -10,6 +10,7 @@
 #include "families/FoodPaint.h"
 #include "families/FoodSizes.h"
 #include "families/FoodToppings.h"
+#include "families/FoodTrayBowl.h"
 
 namespace artgen::food {
 namespace {
@@ -88,6 +89,16 @@ void bowlShadow(cairo_t* cr, const Bowl& b) {
     dropShadow(cr, b.cx + 1, b.bottomY - 1, b.rx * 0.95, 4.5, 0.3);
 }
 
+// What lies inside a bowl's rim or above it: a heap drawn there sits in the bowl that the
+// tray's picture draws under it, its front wall and rim showing below.
+void clipToBowlOpening(cairo_t* cr, const Bowl& b) {
+    cairo_rectangle(cr, 0, 0, b.cx + b.rx + 8, b.rimY);
+    cairo_new_sub_path(cr);
+    ellipsePath(cr, b.cx, b.rimY, b.rx - 1, b.ry - 1);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+}
+
 const Bowl trayBowl{kTrayItemW / 2.0, 34, 28, 7, 51};
 
 // Spots of a heap in the tray bowl, back to front (x, y, size factor).
@@ -107,11 +118,12 @@ std::vector<HeapSpot> heapSpots(int topping) {
     return spots;
 }
 
+// A topping's heap as it lies in its tray bowl: the picture is the food alone (it is also
+// the picture a finger carries to the pizza); the bowl is the tray's.
 void toppingBowl(Output& out, int topping) {
     Image img(kTrayItemW, kTrayItemH);
     cairo_t* cr = img.cr();
-    bowlShadow(cr, trayBowl);
-    bowlInside(cr, trayBowl);
+    clipToBowlOpening(cr, trayBowl);
     const double size = topping == 4 ? 20 : (topping == 3 ? 23 : 21);
     // A heap of the same food under the visible pieces, in its shadowed colour, so that
     // the gaps between pieces read as more of it rather than as holes.
@@ -125,7 +137,6 @@ void toppingBowl(Output& out, int topping) {
     unsigned variant = static_cast<unsigned>(topping) * 3;
     for (const auto& s : heapSpots(topping))
         drawToppingPiece(cr, topping, s.x, s.y, size * s.scale, s.angle, variant++, 0.0);
-    bowlFront(cr, trayBowl);
     out.png("playing scene/tray items/" + std::to_string(::game::layout::trayPictureNumber(topping)) + ".png", img);
 }
 
@@ -133,9 +144,8 @@ void cheeseBowl(Output& out) {
     Image img(kTrayItemW, kTrayItemH);
     cairo_t* cr = img.cr();
     const Bowl& b = trayBowl;
-    bowlShadow(cr, b);
-    bowlInside(cr, b);
-    // A mound of grated cheese rising over the rim.
+    clipToBowlOpening(cr, b);
+    // A mound of grated cheese rising over the rim (the bowl is the tray's, as for toppings).
     ellipsePath(cr, b.cx, b.rimY - 6, b.rx - 3, 14);
     setLinear(cr, 0, b.rimY - 20, 0, b.rimY + 6, {{0, Rgb::hex(0xFFEB9C)}, {1, Rgb::hex(0xF2BA3E)}});
     cairo_fill_preserve(cr);
@@ -159,7 +169,6 @@ void cheeseBowl(Output& out) {
         cairo_line_to(cr, x, y - 0.9);
         strokeColour(cr, Rgb::hex(0xFFF8D8), 0.8, 0.9);
     }
-    bowlFront(cr, b);
     out.png("playing scene/tray items/" + std::to_string(::game::layout::kCheesePicture) + ".png", img);
 }
 
@@ -353,6 +362,15 @@ void trayFamily(Output& out) {
 }
 
 }  // namespace
+
+void drawEmptyTrayBowl(cairo_t* cr, double left, double top) {
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    bowlShadow(cr, trayBowl);
+    bowlInside(cr, trayBowl);
+    bowlFront(cr, trayBowl);
+    cairo_restore(cr);
+}
 
 ARTGEN_FAMILY("food-tray", trayFamily);
 

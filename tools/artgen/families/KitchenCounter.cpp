@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Output.h"
+#include "families/FoodSizes.h"
+#include "families/FoodTrayBowl.h"
 #include "families/KitchenArtLayout.h"
 #include "families/KitchenDraw.h"
 
@@ -201,6 +203,12 @@ void tray(cairo_t* cr) {
             strokeColour(cr, palette::kOutline, 1.8, 0.85);
             topInnerShadow(cr, cx - w / 2 + 4, cy - h / 2 + 1, w - 8, 8, 0.18);
         }
+    // The bowls of the ten toppings and the cheese, each under its item's picture.
+    for (size_t i = 0; i + 1 < ::game::layout::kTrayItems.size(); ++i) {
+        const auto& item = ::game::layout::kTrayItems[i];
+        food::drawEmptyTrayBowl(cr, item.x - food::kTrayItemW / 2.0,
+                                up(kScreenHeight, item.y) - food::kTrayItemH / 2.0);
+    }
 }
 
 Image changeShelf() {
