@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/backend/sdl/MixLimiter.h"
+#include "engine/backend/sdl/MixerLibrary.h"
 #include "engine/backend/sdl/SoundLibraryLog.h"
 #include "engine/base/Log.h"
 #include "engine/resource/SoundFileCheck.h"
@@ -43,22 +44,23 @@ std::string missingOr(const std::string& file, const char* sdlError) {
 SdlMixerAudio::SdlMixerAudio(PathResolver resolvePath) : resolvePath_(std::move(resolvePath)) {
     std::string reason;
     routeSoundLibraryErrors();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    mix_ = MixerLibrary::get(reason);
+    if (mix_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
-    } else {
+    } else if (mix_) {
         audioSubsystem_ = true;
         // Probing for devices fails quietly by design (the library prints nothing for it
         // with its own handler); only what opening the device says is worth a line.
         takeSoundLibraryErrors();
-        Mix_Init(MIX_INIT_MP3);
+        mix_->Init(MIX_INIT_MP3);
         // Float mixing keeps sums over full scale for the limiter instead of clipping them.
-        if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) {
+        if (mix_->OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) {
             reason = Mix_GetError();
         } else {
             open_ = true;
-            Mix_AllocateChannels(kChannels);
+            mix_->AllocateChannels(kChannels);
             installLimiter();
-            Mix_VolumeMusic(mixerVolume(musicVolume_));
+            mix_->VolumeMusic(mixerVolume(musicVolume_));
         }
     }
     // What the sound library said on the way goes into the log once, as one line.
@@ -69,17 +71,17 @@ SdlMixerAudio::SdlMixerAudio(PathResolver resolvePath) : resolvePath_(std::move(
 
 SdlMixerAudio::~SdlMixerAudio() {
     if (open_) {
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        mix_->SetPostMix(nullptr, nullptr);
+        mix_->HaltChannel(-1);
+        mix_->HaltMusic();
+        if (music_) mix_->FreeMusic(music_);
         for (auto& [path, c] : chunks_) {
-            if (c) Mix_FreeChunk(c);
+            if (c) mix_->FreeChunk(c);
         }
-        Mix_CloseAudio();
+        mix_->CloseAudio();
     }
     if (audioSubsystem_) {
-        Mix_Quit();
+        if (mix_) mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -87,12 +89,12 @@ SdlMixerAudio::~SdlMixerAudio() {
 void SdlMixerAudio::installLimiter() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_F32SYS || channels != 2) {
+    if (mix_->QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_F32SYS || channels != 2) {
         log("sound mix without a limiter: the device did not open as float stereo");
         return;
     }
     limiter_ = std::make_unique<MixLimiter>(rate, kMixCeiling);
-    Mix_SetPostMix(limitMix, limiter_.get());
+    mix_->SetPostMix(limitMix, limiter_.get());
 }
 
 std::string SdlMixerAudio::resolve(const std::string& path) const {
@@ -116,33 +118,33 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     if (!open_) return;
     stopBackgroundMusic();
     const std::string file = resolve(path);
-    music_ = Mix_LoadMUS(file.c_str());
+    music_ = mix_->LoadMUS(file.c_str());
     if (!music_) {
         reportOnce(path, missingOr(file, Mix_GetError()));
         return;
     }
     reportDamage(path, file);
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+    if (mix_->PlayMusic(music_, loop ? -1 : 1) != 0) {
         reportOnce(path, Mix_GetError());
-        Mix_FreeMusic(music_);
+        mix_->FreeMusic(music_);
         music_ = nullptr;
         return;
     }
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    mix_->VolumeMusic(mixerVolume(musicVolume_));
     musicPath_ = path;
 }
 
 void SdlMixerAudio::stopBackgroundMusic() {
     if (!open_ || !music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix_->HaltMusic();
+    mix_->FreeMusic(music_);
     music_ = nullptr;
     musicPath_.clear();
 }
 
 void SdlMixerAudio::setBackgroundMusicVolume(float v) {
     musicVolume_ = std::clamp(v, 0.0f, 1.0f);
-    if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (open_) mix_->VolumeMusic(mixerVolume(musicVolume_));
 }
 
 Mix_Chunk* SdlMixerAudio::chunk(const std::string& path) {
@@ -150,7 +152,7 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& path) {
     if (it != chunks_.end()) return it->second;
     const std::string file = resolve(path);
     // Mix_LoadWAV reads MP3 and OGG as well, by content, not by extension.
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* c = mix_->LoadWAV(file.c_str());
     if (!c) reportOnce(path, missingOr(file, Mix_GetError()));
     if (c) reportDamage(path, file);
     chunks_.emplace(path, c);
@@ -165,22 +167,22 @@ unsigned SdlMixerAudio::playEffect(const std::string& path, bool loop, float pit
     if (!open_) return 0;
     Mix_Chunk* c = chunk(path);
     if (!c) return 0;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    const int channel = mix_->PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0) return 0;  // every channel busy: the effect is dropped, as on a phone
     // The effects volume applies to effects started after it changes: a click played just
     // before the effects are switched off is still heard to the end.
-    Mix_Volume(channel, mixerVolume(std::clamp(gain, 0.0f, 1.0f) * effectsVolume_));
+    mix_->Volume(channel, mixerVolume(std::clamp(gain, 0.0f, 1.0f) * effectsVolume_));
     const float p = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p)));
     const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p)));
     // Set on every play: panning stays on a channel until changed, and (255, 255)
     // removes it.
-    Mix_SetPanning(channel, left, right);
+    mix_->SetPanning(channel, left, right);
     return nextEffectId_++;
 }
 
 void SdlMixerAudio::stopAllEffects() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix_->HaltChannel(-1);
 }
 
 void SdlMixerAudio::setEffectsVolume(float v) {
@@ -189,14 +191,14 @@ void SdlMixerAudio::setEffectsVolume(float v) {
 
 void SdlMixerAudio::pauseAll() {
     if (!open_) return;
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    mix_->Pause(-1);
+    mix_->PauseMusic();
 }
 
 void SdlMixerAudio::resumeAll() {
     if (!open_) return;
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    mix_->Resume(-1);
+    mix_->ResumeMusic();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/MixLimiter.h"
+#include "engine/backend/sdl/MixerLibrary.h"
 #include "engine/backend/sdl/SdlLibrary.h"
 #include "engine/platform/AudioService.h"
 
@@ -61,6 +62,8 @@ private:
     bool open_ = false;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    // SDL_mixer, loaded with the first audio service; null when it cannot be.
+    const MixerLibrary* mix_ = nullptr;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
     // Null entries remember files that could not be loaded.

@@ -1,0 +1,91 @@
+#include "engine/backend/sdl/MixerLibrary.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+#ifdef __EMSCRIPTEN__
+
+MixerLibrary linked() {
+    return {Mix_Init,       Mix_Quit,        Mix_OpenAudio, Mix_CloseAudio, Mix_AllocateChannels, Mix_QuerySpec,
+            Mix_SetPostMix, Mix_LoadMUS,     Mix_FreeMusic, Mix_PlayMusic,  Mix_HaltMusic,        Mix_VolumeMusic,
+            Mix_PauseMusic, Mix_ResumeMusic, Mix_LoadWAV,   Mix_FreeChunk,  Mix_PlayChannel,      Mix_HaltChannel,
+            Mix_Volume,     Mix_SetPanning,  Mix_Pause,     Mix_Resume};
+}
+
+#else
+
+constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
+
+template <class F>
+bool find(void* library, const char* name, F& out, std::string& missing) {
+    out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    if (!out && missing.empty()) missing = name;
+    return out != nullptr;
+}
+
+struct Loaded {
+    MixerLibrary calls{};
+    bool ok = false;
+    std::string error;
+};
+
+Loaded load() {
+    Loaded l;
+    // Kept loaded for the rest of the run: the device thread may call into it until exit.
+    void* library = SDL_LoadObject(kLibraryFile);
+    if (!library) {
+        l.error = std::string("cannot load ") + kLibraryFile + ": " + SDL_GetError();
+        return l;
+    }
+    MixerLibrary& c = l.calls;
+    std::string missing;
+    find(library, "Mix_Init", c.Init, missing);
+    find(library, "Mix_Quit", c.Quit, missing);
+    find(library, "Mix_OpenAudio", c.OpenAudio, missing);
+    find(library, "Mix_CloseAudio", c.CloseAudio, missing);
+    find(library, "Mix_AllocateChannels", c.AllocateChannels, missing);
+    find(library, "Mix_QuerySpec", c.QuerySpec, missing);
+    find(library, "Mix_SetPostMix", c.SetPostMix, missing);
+    find(library, "Mix_LoadMUS", c.LoadMUS, missing);
+    find(library, "Mix_FreeMusic", c.FreeMusic, missing);
+    find(library, "Mix_PlayMusic", c.PlayMusic, missing);
+    find(library, "Mix_HaltMusic", c.HaltMusic, missing);
+    find(library, "Mix_VolumeMusic", c.VolumeMusic, missing);
+    find(library, "Mix_PauseMusic", c.PauseMusic, missing);
+    find(library, "Mix_ResumeMusic", c.ResumeMusic, missing);
+    find(library, "Mix_LoadWAV", c.LoadWAV, missing);
+    find(library, "Mix_FreeChunk", c.FreeChunk, missing);
+    find(library, "Mix_PlayChannel", c.PlayChannel, missing);
+    find(library, "Mix_HaltChannel", c.HaltChannel, missing);
+    find(library, "Mix_Volume", c.Volume, missing);
+    find(library, "Mix_SetPanning", c.SetPanning, missing);
+    find(library, "Mix_Pause", c.Pause, missing);
+    find(library, "Mix_Resume", c.Resume, missing);
+    if (!missing.empty()) {
+        l.error = std::string(kLibraryFile) + " has no " + missing + " (SDL_mixer 2.6 or later is needed)";
+        return l;
+    }
+    l.ok = true;
+    return l;
+}
+
+#endif
+
+}  // namespace
+
+const MixerLibrary* MixerLibrary::get(std::string& error) {
+#ifdef __EMSCRIPTEN__
+    (void)error;
+    static const MixerLibrary calls = linked();
+    return &calls;
+#else
+    static const Loaded loaded = load();
+    if (!loaded.ok) error = loaded.error;
+    return loaded.ok ? &loaded.calls : nullptr;
+#endif
+}
+
+}  // namespace engine
