@@ -2,12 +2,11 @@
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Touch.h"
 #include "game/common/Decor.h"
+#include "game/common/StoredSwitch.h"
 
 namespace game::tap_to_move {
 
@@ -19,13 +18,11 @@ constexpr int kMessageZ = 3000;
 }  // namespace
 
 bool isOn() {
-    return engine::Engine::get().store().getIntegerForKey(kStoreKey, 0) != 0;
+    return isSwitchOn(kStoreKey);
 }
 
 void setOn(bool on) {
-    engine::KeyValueStore& store = engine::Engine::get().store();
-    store.setIntegerForKey(kStoreKey, on ? 1 : 0);
-    store.flush();
+    setSwitch(kStoreKey, on);
 }
 
 void toggle(engine::Node& screen) {

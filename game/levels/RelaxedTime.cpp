@@ -1,18 +1,15 @@
 #include "game/levels/RelaxedTime.h"
 
-#include "engine/platform/KeyValueStore.h"
-#include "engine/runtime/Engine.h"
+#include "game/common/StoredSwitch.h"
 
 namespace game::relaxed_time {
 
 bool isOn() {
-    return engine::Engine::get().store().getIntegerForKey(kStoreKey, 0) != 0;
+    return isSwitchOn(kStoreKey);
 }
 
 void setOn(bool on) {
-    engine::KeyValueStore& store = engine::Engine::get().store();
-    store.setIntegerForKey(kStoreKey, on ? 1 : 0);
-    store.flush();
+    setSwitch(kStoreKey, on);
 }
 
 }  // namespace game::relaxed_time
