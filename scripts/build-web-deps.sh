@@ -26,7 +26,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 command -v emcc >/dev/null || { echo "build-web-deps: emcc is missing: run scripts/install-deps.sh" >&2; exit 1; }
 
 key=$( (printf '%s\n' "${packages[@]}"; emcc --version | head -1; echo "recipe $recipe") | sha256sum | cut -c1-16)
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/ovenlark/web-deps/${key}"
+cache="${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/ovenlark/web-deps/${key}"
 if [ -f "$cache/.complete" ]; then
     echo "$cache"
     exit 0

@@ -15,8 +15,11 @@ fi
 if [ $# -gt 0 ]; then
     sources=("$@")
 else
-    mapfile -t sources < <(git ls-files 'tools/artgen/*.cpp' 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp')
+    mapfile -t sources < <(git ls-files 'tools/artgen/*.cpp' 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp' \
+        ':!:app/web/*' ':!:engine/backend/web/*')
 fi
+# The browser's sources (app/web, engine/backend/web) build only with emscripten, so the
+# native database cannot check them: they are left to the browser build's compiler.
 
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT

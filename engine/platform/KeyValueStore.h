@@ -25,8 +25,8 @@ public:
     // `value`), as one atomic step: nothing read earlier takes part, so neither a failed read
     // nor another process writing meanwhile can make it lower anything.
     virtual void raiseIntegerForKey(const std::string& key, int value) = 0;
-    // Tries the pending writes again. Cheap when nothing is pending; never waits long, so it
-    // may be called on every frame.
+    // Tries the pending writes again (all of them in one go). Cheap when nothing is pending;
+    // never waits for a lock, so it is called on every frame.
     virtual void flush() = 0;
     // A store that keeps nothing on disk (a stand-in) has nothing to warn about.
     virtual SaveState saveState() const { return SaveState::Saved; }

@@ -9,6 +9,7 @@ namespace game::kitchen {
 namespace names {
 // Children of a customer and of the oven, the grill, the glasses, the dustbin, the tray.
 inline constexpr const char* kBubble = "grid";
+inline constexpr const char* kOutfit = "outfit";
 inline constexpr const char* kEyeBall = "eyeBall";
 inline constexpr const char* kPupil = "lense";
 inline constexpr const char* kSadFace = "sad";

@@ -86,6 +86,35 @@ TEST_F(CustomersTest, AnOrderHasOneToThreePoolItemsStackedInTheBubble) {
     }
 }
 
+// Two customers of one look at the counter are dressed apart by their places: the second
+// and third places lay other clothes over the body, as the body's last child, so the
+// children the rules name keep their places.
+TEST_F(CustomersTest, TheSecondAndThirdPlacesDressTheirCustomersInOtherClothes) {
+    start(25);
+    for (int round = 0; round < 4; ++round) {
+        world->wallStart += 1;
+        kitchen->createCustomer1();
+        kitchen->createCustomer2();
+        kitchen->createCustomer3();
+        for (int place = 1; place <= 3; ++place) {
+            const auto* body = dynamic_cast<const engine::Sprite*>(customer(place));
+            ASSERT_NE(body, nullptr);
+            const engine::Node* outfit = body->getChildByName("outfit");
+            if (place == 1) {
+                EXPECT_EQ(outfit, nullptr);
+                continue;
+            }
+            ASSERT_NE(outfit, nullptr) << "place " << place;
+            const std::string folder = body->getTexturePath().substr(0, body->getTexturePath().rfind('/') + 1);
+            EXPECT_EQ(dynamic_cast<const engine::Sprite*>(outfit)->getTexturePath(),
+                      folder + "outfit" + std::to_string(place) + ".png");
+            EXPECT_EQ(body->getChildren().back().get(), outfit);
+            EXPECT_EQ(outfit->getContentSize().width, body->getContentSize().width);
+            EXPECT_EQ(outfit->getContentSize().height, body->getContentSize().height);
+        }
+    }
+}
+
 // The kitchen's generator is seeded from the wall clock once, when the level is built; every
 // customer then draws on from it: the look, the two sad-face delays and the item count, in
 // that order, and the walk-in draws the side. Customers made within one second (here two in

@@ -335,7 +335,11 @@ TEST_P(EveryLevelWithoutTheClock, OutlivesItsTime) {
     game::relaxed_time::setOn(false);
     start(GetParam(), [](game::LevelInfo& level) { level.setLevelTime(2); });
     wait(4);
-    EXPECT_TRUE(kitchen->hasLeftLevel()) << "with the clock the same level ends";
+    // The ended level's scene is gone by now: only the running screen can be asked.
+    kitchen = nullptr;
+    const engine::Scene* running = world->engine.getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_STRNE(running->getChildren().front()->typeName(), "PlayingScene") << "with the clock the same level ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelWithoutTheClock, ::testing::Range(1, 46));

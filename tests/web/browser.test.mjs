@@ -88,6 +88,16 @@ describe("the game in the browser", () => {
     const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     assert.equal(audio, "running", "the first click starts the sound");
     await page.waitForTimeout(1100);  // the menu answers once its 1 s fade is over
+    // The desktop's keys: T turns playing by taps on and off; Escape, the back key, asks a
+    // page that has no exit dialogue, and the game stays.
+    const tapToMove = (await state(page)).tapToMove;
+    await page.keyboard.press("t");
+    await waitForState(page, (x) => x.tapToMove === !tapToMove, "T to turn playing by taps over");
+    await page.keyboard.press("t");
+    await waitForState(page, (x) => x.tapToMove === tapToMove, "T to turn it back");
+    await page.keyboard.press("Escape");
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).scene, "MainScene", "Escape leaves the game where it is");
     await input.tap(300, 247);  // play
     await waitForState(page, (x) => x.scene === "SelectionScene", "the level selection", 20000);
     await page.screenshot({path: path.join(shots, "selection.png")});

@@ -124,6 +124,11 @@ void CustomerCounter::buildOrderPool() {
     }
 }
 
+namespace {
+// Above the face pictures and the waiting bubble (z 1) in the body's child order.
+constexpr int kOutfitZ = 2;
+}  // namespace
+
 engine::Sprite* CustomerCounter::createCustomer(int counterPlace) {
     using engine::delayTime;
     using engine::fadeIn;
@@ -196,6 +201,17 @@ engine::Sprite* CustomerCounter::createCustomer(int counterPlace) {
     }
     // A shorter balloon for a shorter order, in a picture of the same size: the items keep
     // their places and the bubble its box.
+    // The second and third counter places dress each look in other clothes (chosen by the
+    // place, not by the generator, whose draws the rules fix), so that two customers of one
+    // look at the counter read as two people. It is the body's last child, after the ones
+    // the rules name, and holds only the clothes, which nothing else covers.
+    if (counterPlace >= 2) {
+        auto outfit = kitchen::spriteFromFile(folder + "outfit" + std::to_string(counterPlace) + ".png");
+        outfit->setName(names::kOutfit);
+        const engine::Size size = body->getContentSize();
+        outfit->setPosition(size.width / 2, size.height / 2);
+        body->addChild(outfit, kOutfitZ);
+    }
     if (itemCount < 3) bubble->setTexture(kitchen::numbered("playing scene/demands/grid%d.png", itemCount));
     return body;
 }

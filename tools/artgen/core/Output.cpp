@@ -187,7 +187,9 @@ void Output::sound(const std::string& assetPath, const std::vector<float>& sampl
         lame_set_num_channels(gf, 1);
         lame_set_mode(gf, MONO);
         lame_set_VBR(gf, vbr_off);
-        lame_set_brate(gf, 128);
+        // Every sound is one channel: 96 kbit/s for one channel is what 192 is for two, past
+        // what these mixes need, and a third smaller to download in the browser.
+        lame_set_brate(gf, 96);
         lame_set_quality(gf, 2);
         lame_set_write_id3tag_automatic(gf, 0);
         // The Info tag carries the encoder delay and padding, so gapless decoders (mpg123,

@@ -2,7 +2,10 @@
 // pupils that show through them, the sad face and the closed eyes laid over it.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Output.h"
@@ -41,6 +44,52 @@ Image overlay(const Look& look, const Face& f, double x, double y, const std::ve
     return img;
 }
 
+// Other clothes for the second and third counter places, so that two customers of one look
+// standing at the counter at once read as two people. Each is laid over the body as the
+// pixels where the body in those clothes differs from the body itself.
+constexpr int kOutfitVariants = 2;
+Rgb variantClothes(const Look& look, int variant) {
+    static const Rgb kPalette[] = {Rgb::hex(0x4FA9DE), Rgb::hex(0x6DBB4A), Rgb::hex(0xF2B43C),
+                                   Rgb::hex(0x9A6BD0), Rgb::hex(0xF26B5B), Rgb::hex(0x3FB8A6)};
+    // The two palette colours furthest from the look's own.
+    std::vector<std::pair<double, Rgb>> byDistance;
+    for (const Rgb& c : kPalette) {
+        const double d =
+            std::pow(c.r - look.clothes.r, 2) + std::pow(c.g - look.clothes.g, 2) + std::pow(c.b - look.clothes.b, 2);
+        byDistance.emplace_back(-d, c);
+    }
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return byDistance[static_cast<size_t>(variant)].second;
+}
+
+Image outfitOverlay(const Image& body, const Look& look, const Face& f, int width, int height, int variant) {
+    Look other = look;
+    other.clothes = variantClothes(look, variant);
+    Image variantBody(width, height);
+    drawBody(variantBody.cr(), other, f, Expression::Happy, Eyes::Open);
+    Image overlay(width, height);
+    cairo_surface_t* a = cairo_get_target(body.cr());
+    cairo_surface_t* b = cairo_get_target(variantBody.cr());
+    cairo_surface_t* o = cairo_get_target(overlay.cr());
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    cairo_surface_flush(o);
+    const int stride = cairo_image_surface_get_stride(a);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    unsigned char* po = cairo_image_surface_get_data(o);
+    for (int y = 0; y < height; ++y) {
+        const auto* ra = reinterpret_cast<const uint32_t*>(pa + static_cast<ptrdiff_t>(y) * stride);
+        const auto* rb = reinterpret_cast<const uint32_t*>(pb + static_cast<ptrdiff_t>(y) * stride);
+        auto* ro = reinterpret_cast<uint32_t*>(po + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+            ro[x] = ra[x] == rb[x] ? 0u : rb[x];
+    }
+    cairo_surface_mark_dirty(o);
+    return overlay;
+}
+
 void customer(Output& out, int n) {
     const Placement& p = kPlacements[n - 1];
     const Look& look = looks[n - 1];
@@ -50,6 +99,8 @@ void customer(Output& out, int n) {
     Image body(p.width, p.height);
     drawBody(body.cr(), look, f, Expression::Happy, Eyes::Open);
     out.png(dir + "character" + std::to_string(n) + ".png", body);
+    for (int v = 0; v < kOutfitVariants; ++v)
+        out.png(dir + "outfit" + std::to_string(v + 2) + ".png", outfitOverlay(body, look, f, p.width, p.height, v));
 
     {
         const int w = static_cast<int>(std::ceil(2 * (f.dx + f.rx + 4))),

@@ -108,7 +108,9 @@ void fryStick(cairo_t* cr, double w, double len, const FryLook& look, double out
     cairo_fill(cr);
 }
 
-// The wire basket in hot oil, seen through the fryer's window.
+// The wire basket in hot oil, seen through the fryer's window: raw fries waiting or
+// frying, or, once a batch has gone into its pack (the cooked picture the basket keeps
+// after a batch), only a few golden crumbs left in it.
 Image basket(bool cooked) {
     Image img = childPicture(L::kBasketW, L::kBasketH, kGrillHeight, L::kBasket.x, L::kBasket.y);
     cairo_t* cr = img.cr();
@@ -119,11 +121,19 @@ Image basket(bool cooked) {
     cairo_rectangle(cr, x0, top, L::kBasketW, L::kBasketH);
     setLinear(cr, 0, top, 0, bottom, {{0, Rgb::hex(0x5A2E10)}, {0.45, Rgb::hex(0xB8741E)}, {1, Rgb::hex(0x7A4412)}});
     cairo_fill(cr);
-    // Fries standing in the basket.
+    // Fries standing in the basket, or the crumbs of the batch just packed.
     Noise n(cooked ? 41 : 43);
     const FryLook& look = cooked ? kCookedFry : kRawFry;
     const double basketTop = up(kGrillHeight, win.y1) + 9;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; cooked && i < 7; ++i) {
+        const double fx = win.x0 + 10 + i * 8 + n.range(-2, 2), fy = up(kGrillHeight, win.y0) - n.range(1, 5);
+        cairo_save(cr);
+        cairo_translate(cr, fx, fy);
+        cairo_rotate(cr, n.range(0.9, 2.2));
+        fryStick(cr, 4.2, n.range(4, 8), look, 0.8);
+        cairo_restore(cr);
+    }
+    for (int i = 0; !cooked && i < 15; ++i) {
         const double fx = win.x0 + 8 + i * 3.8 + n.range(-1, 1), ftop = basketTop - n.range(2, 9);
         const double a = n.range(-0.18, 0.18);
         cairo_save(cr);
@@ -154,10 +164,9 @@ Image basket(bool cooked) {
 }
 
 // The frying animation over the fryer, four frames that loop: the oil boiling in the
-// window, the flame button glowing, and a dense cloud of steam billowing out of the vents
-// and over the cabinet. The fryer's top edge is the worktop's near edge and everything
-// above it lies under the worktop picture, so the steam spreads sideways over the
-// cabinet and the ledge instead of rising, and fades before it reaches that edge.
+// window, the flame button glowing, and steam rising out of the oil. The fryer's top edge
+// is the worktop's near edge and everything above it lies under the worktop picture, so
+// the steam rises over the fryer's face and fades out before it reaches that edge.
 
 Image smoke(int frame) {
     Image img = childPicture(L::kSmokeW, L::kSmokeH, kGrillHeight, L::kSmoke.x, L::kSmoke.y);
@@ -192,33 +201,25 @@ Image smoke(int frame) {
     cairo_restore(cr);
     // The flame button glows while the fryer is on.
     glow(cr, L::kGrillW - 18, up(kGrillHeight, 23), 20, colour::kFireOrange, 0.45 + 0.25 * std::sin(phase * 2 * M_PI));
-    // Steam: puffs rise out of the oil, are turned aside by the worktop's edge above the
-    // fryer and roll out over the cabinet to both sides, growing and thinning out;
-    // staggered phases keep the cloud full in every frame. All outlines go first and all
-    // fills over them, so that overlapping puffs read as one cloud.
+    // Steam: wisps rise out of the oil in four columns over the window, growing, drifting a
+    // little and thinning out until they are gone below the worktop's edge (which covers
+    // whatever is above it); staggered phases keep every frame as full as the next. All
+    // outlines go first and all fills over them, so overlapping puffs read as one wisp.
     struct Puff {
         double x, y, r, alpha;
         int seed;
     };
     std::vector<Puff> cloud;
-    const double srcY = wy + wh * 0.6, ceiling = 18;
-    const int puffs = 14;
+    const double srcY = wy + wh * 0.45, ceiling = 22;
+    const int puffs = 12;
     for (int k = 0; k < puffs; ++k) {
         const double t = std::fmod(double(k) / puffs + phase, 1.0);
-        const double side = (k % 2) ? 1.0 : -1.0;
-        const double startX = wx + ww / 2 + side * (3 + (k % 3) * 9);
-        const double reach = ww / 2 + 24 + (k % 4) * 7;
-        const double x = startX + side * std::pow(t, 1.2) * reach + std::sin((t + k) * 2 * M_PI) * 2;
-        const double y = ceiling + (srcY - ceiling) * std::pow(1 - std::min(1.0, t * 1.7), 2);
-        const double r = 7 + t * 6;
-        const double alpha = t < 0.1 ? t / 0.1 : 1 - std::pow((t - 0.1) / 0.9, 2.2);
-        cloud.push_back({x, y, r, alpha, k});
-    }
-    // A bank of steam that stays over the vents, churning from frame to frame.
-    for (int k = 0; k < 5; ++k) {
-        const double t = std::fmod(k * 0.37 + phase, 1.0);
-        cloud.push_back({wx + 6 + k * (ww - 12) / 4, ceiling + 1 + std::sin(t * 2 * M_PI) * 1.5,
-                         8.5 + 1.5 * std::sin((t + 0.25) * 2 * M_PI), 0.9, puffs + k});
+        const int column = k % 4;
+        const double x = wx + ww * (0.2 + 0.2 * column) + std::sin((t * 1.5 + column * 0.3) * 2 * M_PI) * 3;
+        const double y = srcY - (srcY - ceiling) * t;
+        const double r = 4.5 + t * 6;
+        const double alpha = t < 0.15 ? t / 0.15 : std::pow(1 - (t - 0.15) / 0.85, 1.6);
+        cloud.push_back({x, y, r, 0.7 * alpha, k});
     }
     auto puffPath = [&](const Puff& p) {
         for (int b = 0; b < 4; ++b) {
