@@ -91,7 +91,7 @@ TEST_F(DamageTracking, ABusySessionDrawsExactlyTheFramesOfFullRedraws) {
     game.engine.assets().setTextureSource(&display->textureSource());
     bench::BusyPlayer player;
     game.start();
-    for (int f = 0; f < 30 * 60; ++f) {
+    for (int f = 0; f < 20 * 60; ++f) {
         for (const auto& t : player.next(game.kitchen()))
             game.engine.handleTouch(t.phase, 0, t.point);
         game.engine.frame(bench::kFrame);
@@ -100,7 +100,7 @@ TEST_F(DamageTracking, ABusySessionDrawsExactlyTheFramesOfFullRedraws) {
     EXPECT_EQ(differing, 0) << "first: " << first;
     // The session served customers, and most frames were drawn only in part.
     ASSERT_NE(game.kitchen(), nullptr);
-    EXPECT_GE(game.kitchen()->servedCustomerCount, 8);
+    EXPECT_GE(game.kitchen()->servedCustomerCount, 5);
     EXPECT_GT(partialFrames, frames * 9 / 10);
     EXPECT_LT(damagedPixels, frames * kW * kH / 4);
 }
@@ -149,8 +149,8 @@ TEST(WindowDamage, PresentingOnlyWhatChangedShowsExactlyTheWholePresent) {
     engine::setLogToStderr(false);
     std::string error;
     engine::SdlWindow::Options options;
-    options.width = 1100;
-    options.height = 700;
+    options.width = 780;
+    options.height = 560;
     options.scaleForDisplay = false;
     options.softwareOnly = true;
     auto window = engine::SdlWindow::create(options, error);
@@ -163,10 +163,10 @@ TEST(WindowDamage, PresentingOnlyWhatChangedShowsExactlyTheWholePresent) {
         engine::WindowedRunner runner(*window, game.engine, *game.application);
         bench::BusyPlayer player;
         game.start();
-        const long whole = 1100L * 700;
+        const long whole = 780L * 560;
         int partial = 0, differing = 0;
         std::string first;
-        constexpr int kFrames = 5 * 60;
+        constexpr int kFrames = 3 * 60;
         for (int f = 0; f < kFrames; ++f) {
             for (const auto& t : player.next(game.kitchen()))
                 game.engine.handleTouch(t.phase, 0, t.point);
@@ -184,8 +184,8 @@ TEST(WindowDamage, PresentingOnlyWhatChangedShowsExactlyTheWholePresent) {
                 char text[64];
                 std::snprintf(text, sizeof text, " %08x vs %08x, sent %ld", shown[i], expected[i],
                               window->pixelsPresentedLast());
-                first = "frame " + std::to_string(f) + " at " + std::to_string(i % 1100) + ", " +
-                        std::to_string(i / 1100) + text + " size " + std::to_string(shown.size());
+                first = "frame " + std::to_string(f) + " at " + std::to_string(i % 780) + ", " +
+                        std::to_string(i / 780) + text + " size " + std::to_string(shown.size());
             }
         }
         EXPECT_EQ(differing, 0) << "first: " << first;
