@@ -150,6 +150,32 @@ describe("the game in the browser", () => {
     await context.close();
   });
 
+  test("the page can be installed: its manifest opens it standalone and names icons that load at their sizes, 192 and 512 among them", async (t) => {
+    if (skip) return t.skip(skip);
+    const page = await browser.newPage({viewport: {width: 960, height: 640}});
+    await page.goto(server.url);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const url = new URL(link.getAttribute("href"), document.baseURI);
+      const json = await (await fetch(url)).json();
+      const icons = [];
+      for (const icon of json.icons) {
+        const img = new Image();
+        img.src = new URL(icon.src, url).href;
+        await img.decode();
+        icons.push({sizes: icon.sizes, loaded: `${img.naturalWidth}x${img.naturalHeight}`});
+      }
+      return {name: json.name, display: json.display, startUrl: json.start_url, icons};
+    });
+    assert.equal(manifest.name, "Ovenlark");
+    assert.equal(manifest.display, "standalone");
+    assert.ok(manifest.startUrl, "the manifest has a start address");
+    for (const icon of manifest.icons) assert.equal(icon.loaded, icon.sizes, `icon ${icon.sizes}`);
+    const sizes = manifest.icons.map((i) => i.sizes);
+    for (const wanted of ["192x192", "512x512"]) assert.ok(sizes.includes(wanted), `no ${wanted} icon in ${sizes}`);
+    await page.close();
+  });
+
   test("a second tab waits while the game runs in the first, and starts once that one is closed", async (t) => {
     if (skip) return t.skip(skip);
     const context = await browser.newContext({viewport: {width: 960, height: 640}});

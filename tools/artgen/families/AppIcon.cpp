@@ -1,6 +1,7 @@
 // The game's icon: a baked pizza on a warm rounded tile, for the window manager, the
 // desktop's menus and launchers. One drawing at every size (48, 64, 128 and 256 pixels
-// for the hicolor theme) and as a scalable SVG of the same paths.
+// for the hicolor theme; 192 and 512 for the browser, whose install prompt and splash
+// screen ask for those two) and as a scalable SVG of the same paths.
 #include <cairo-svg.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace {
 
 // Drawn on a 256-unit canvas; every size scales it.
 constexpr double kCanvas = 256;
-constexpr int kSizes[] = {48, 64, 128, 256};
+constexpr int kSizes[] = {48, 64, 128, 192, 256, 512};
 constexpr int kTomatoTopping = 9;
 
 // The outline keeps at least about a pixel and a quarter at the smallest size, or the
