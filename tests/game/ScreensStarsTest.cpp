@@ -14,34 +14,15 @@
 #include "game/levels/LevelTable.h"
 #include "game/levels/SelectionScene.h"
 #include "game/levels/StarStore.h"
-#include "tests/game/KitchenFixture.h"
+#include "tests/game/ScreenTest.h"
 
 namespace kitchentest {
 namespace {
 
 using game::SelectionScene;
 
-class ScreensStarsTest : public ::testing::Test {
+class ScreensStarsTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        world = std::make_unique<World>();
-        game::clearLevelResult();
-    }
-    void TearDown() override {
-        game::clearLevelResult();
-        world.reset();
-    }
-    template <class Screen>
-    Screen* open() {
-        engine::Ref<engine::Scene> scene = Screen::createScene();
-        world->engine.runWithScene(scene);
-        world->engine.frame(1.0 / 60);
-        return dynamic_cast<Screen*>(scene->getChildren().front().get());
-    }
-    void wait(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i)
-            world->engine.frame(1.0 / 60);
-    }
     int shown(const game::ResultScreen* screen) const {
         int n = 0;
         for (const engine::Sprite* star : screen->starSprites)
@@ -58,8 +39,6 @@ protected:
         const engine::Size size = node->getContentSize();
         return node->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
     }
-
-    std::unique_ptr<World> world;
 };
 
 TEST_F(ScreensStarsTest, TheCompletedScreenFillsTheEarnedStarsOneAfterAnotherWithAChimeEach) {

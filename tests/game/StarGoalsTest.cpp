@@ -24,37 +24,17 @@
 #include "game/levels/StarRating.h"
 #include "game/levels/StarStore.h"
 #include "game/levels/TimeBarStars.h"
-#include "tests/game/KitchenFixture.h"
+#include "tests/game/ScreenTest.h"
 
 namespace kitchentest {
 namespace {
 
-class StarGoalsTest : public ::testing::Test {
+class StarGoalsTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        world = std::make_unique<World>();
-        game::clearLevelResult();
-    }
-    void TearDown() override {
-        game::clearLevelResult();
-        world.reset();
-    }
-    template <class Screen>
-    Screen* open() {
-        engine::Ref<engine::Scene> scene = Screen::createScene();
-        world->engine.runWithScene(scene);
-        world->engine.frame(1.0 / 60);
-        return dynamic_cast<Screen*>(scene->getChildren().front().get());
-    }
-    void wait(double seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i)
-            world->engine.frame(1.0 / 60);
-    }
     std::string runningScreen() const {
         engine::Scene* running = world->engine.getRunningScene();
         return running && !running->getChildren().empty() ? running->getChildren().front()->typeName() : "";
     }
-    std::unique_ptr<World> world;
 };
 
 // The shares of used time (0 at the start, 1 when the time is up) where a win's rating
