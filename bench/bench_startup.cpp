@@ -349,7 +349,7 @@ std::string selfPath;
 
 // Runs this program as `which` child; the number it prints (a peak in MB, a share of a
 // core), or -1.
-double childPeakMb(const std::string& which) {
+double childFigure(const std::string& which) {
     const std::string command = "'" + selfPath + "' " + kWindowedChild + which + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
@@ -359,27 +359,34 @@ double childPeakMb(const std::string& which) {
     return got && status == 0 ? std::strtod(line, nullptr) : -1;
 }
 
-void BM_WindowedBusyCpu(benchmark::State& state) {
-    if (!bench::haveAssets()) return state.SkipWithError("no generated assets");
-    double game = -1, bare = -1;
-    for (auto _ : state) {
-        bare = childPeakMb("bare-cpu");
-        game = childPeakMb("busy-cpu");
+// The busy game's figure and its bare window's, each from a child of its own; false (and
+// the benchmark skipped) where no window opens.
+bool windowedFigures(benchmark::State& state, const std::string& busy, const std::string& bareWindow, double& game,
+                     double& bare) {
+    if (!bench::haveAssets()) {
+        state.SkipWithError("no generated assets");
+        return false;
     }
-    if (bare < 0 || game < 0) return state.SkipWithError("no window could be opened (run under a display or xvfb-run)");
+    for (auto _ : state) {
+        bare = childFigure(bareWindow);
+        game = childFigure(busy);
+    }
+    if (bare >= 0 && game >= 0) return true;
+    state.SkipWithError("no window could be opened (run under a display or xvfb-run)");
+    return false;
+}
+
+void BM_WindowedBusyCpu(benchmark::State& state) {
+    double game = -1, bare = -1;
+    if (!windowedFigures(state, "busy-cpu", "bare-cpu", game, bare)) return;
     state.counters["cpu_percent"] = game;
     state.counters["floor_cpu_percent"] = bare;
     state.counters["ratio_to_floor"] = game / std::max(0.01, bare);
 }
 
 void BM_PeakMemoryWindowed(benchmark::State& state) {
-    if (!bench::haveAssets()) return state.SkipWithError("no generated assets");
     double game = -1, bare = -1;
-    for (auto _ : state) {
-        bare = childPeakMb("bare");
-        game = childPeakMb("busy");
-    }
-    if (bare < 0 || game < 0) return state.SkipWithError("no window could be opened (run under a display or xvfb-run)");
+    if (!windowedFigures(state, "busy", "bare", game, bare)) return;
     state.counters["peak_windowed_mb"] = game;
     state.counters["bare_window_mb"] = bare;
     state.counters["game_over_bare_mb"] = game - bare;

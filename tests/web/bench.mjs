@@ -11,7 +11,9 @@
 import {mkdtempSync, rmSync} from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import {launchOrSkip, launchProfile, mouseInput, serveSite, state, waitForFirstFrame, waitForState} from "./harness.mjs";
+import {
+  COOK_AND_BAKE, SERVE, launchOrSkip, launchProfile, mouseInput, play, serveSite, state, waitForFirstFrame, waitForState,
+} from "./harness.mjs";
 
 const RUNS = Number(process.env.OVL_BENCH_RUNS || 3);
 const MB = 1024 * 1024;
@@ -74,16 +76,8 @@ async function busyLevel() {
   // grill and the juices, again and again while the frames are sampled.
   const worker = (async () => {
     while (working) {
-      await input.tap(105.7, 308.2);
-      await input.tap(222.6, 49);
-      await input.tap(379.4, 55.9);
-      await input.drag(595.3, 266.1, 351.2, 124.8, 6);
-      await input.drag(666.2, 266.1, 351.2, 124.8, 6);
-      await input.drag(602, 158.2, 351.2, 124.8, 6);
-      await input.drag(351.2, 139.8, 881, 218.6, 8);
-      await input.drag(905.7, 283.8, 320.6, 448.9, 8);
-      await input.drag(232.6, 123.8, 543.6, 449.1, 8);
-      await input.drag(92.3, 167.9, 766.4, 449.1, 8);
+      await play(input, COOK_AND_BAKE);
+      await play(input, SERVE);
     }
   })();
   await page.waitForTimeout(1500);

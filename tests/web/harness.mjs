@@ -141,21 +141,30 @@ export async function touchInput(page) {
 // is opened with its seed and wall clock, so the three orders are 6 | 14 | 1).
 export const LEVEL1_QUERY = "?start=kitchen:1&seed=4&wallclock=1000022";
 
+// Level 1's gestures, in design coordinates: start the grill and the juice, make a round
+// base with sauce, cheese and a topping and put it in the oven; then, once it has baked,
+// serve the pizza, the fries and the juice.
+export const COOK_AND_BAKE = [
+  ["tap", 105.7, 308.2], ["tap", 222.6, 49], ["tap", 379.4, 55.9],
+  ["drag", 595.3, 266.1, 351.2, 124.8, 6], ["drag", 666.2, 266.1, 351.2, 124.8, 6],
+  ["drag", 602, 158.2, 351.2, 124.8, 6], ["drag", 351.2, 139.8, 881, 218.6, 8],
+];
+export const SERVE = [
+  ["drag", 905.7, 283.8, 320.6, 448.9, 8], ["drag", 232.6, 123.8, 543.6, 449.1, 8],
+  ["drag", 92.3, 167.9, 766.4, 449.1, 8],
+];
+
+export async function play(input, gestures) {
+  for (const [kind, ...args] of gestures) await input[kind](...args);
+}
+
 export async function winLevel1(page, input) {
   await waitForState(page, (s) => s.scene === "PlayingScene" && s.screen && s.screen.customer1Order === "6",
                      "the kitchen of level 1 with its first order");
-  await input.tap(105.7, 308.2);
-  await input.tap(222.6, 49);
-  await input.tap(379.4, 55.9);
-  await input.drag(595.3, 266.1, 351.2, 124.8, 6);
-  await input.drag(666.2, 266.1, 351.2, 124.8, 6);
-  await input.drag(602, 158.2, 351.2, 124.8, 6);
-  await input.drag(351.2, 139.8, 881, 218.6, 8);
+  await play(input, COOK_AND_BAKE);
   await waitForState(page, (s) => s.screen.pizzaStates && s.screen.pizzaStates[0] && s.screen.pizzaStates[0].isBaked,
                      "the pizza baked");
   // Fries (1.5 s) and the juice (3.4 s) were started before the pizza went in.
-  await input.drag(905.7, 283.8, 320.6, 448.9, 8);
-  await input.drag(232.6, 123.8, 543.6, 449.1, 8);
-  await input.drag(92.3, 167.9, 766.4, 449.1, 8);
+  await play(input, SERVE);
   return waitForState(page, (s) => s.progress === 2, "progress 2 after the level was won");
 }
