@@ -27,7 +27,9 @@ constexpr std::array<Face, 4> kFaces = {Face::Happy, Face::Sad, Face::Closed, Fa
 struct Picture {
     int width = 0, height = 0;
     std::vector<engine::Color4B> pixels;
-    const engine::Color4B& at(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    const engine::Color4B& at(int x, int y) const {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
 };
 
 // Colours this close count as one: the face pictures sit up to half a pixel off the body's
