@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser game links (SDL2, SDL2_image, SDL2_ttf with FreeType,
-# SDL2_mixer, SQLite, pugixml) with emscripten from Debian's source packages at pinned
+# Builds the libraries the browser game links (SDL2, SDL2_image with libwebp, SDL2_ttf with
+# FreeType, SDL2_mixer with its own Vorbis decoder, SQLite, pugixml) with emscripten from Debian's source packages at pinned
 # versions, into a cache folder outside the build tree, and prints that folder.
 #
 # The folder is named after the versions, the compiler and the recipe number below (raise
@@ -16,11 +16,12 @@ packages=(
     libsdl2-ttf=2.20.1+dfsg-2
     libsdl2-mixer=2.6.2+dfsg-2
     freetype=2.12.1+dfsg-5+deb12u4
+    libwebp=1.2.4-0.2+deb12u1
     sqlite3=3.40.1-2+deb12u2
     pugixml=1.13-0.2
 )
 
-recipe=1
+recipe=2
 jobs="${JOBS:-$(nproc)}"
 here="$(cd "$(dirname "$0")" && pwd)"
 command -v emcc >/dev/null || { echo "build-web-deps: emcc is missing: run scripts/install-deps.sh" >&2; exit 1; }
@@ -76,18 +77,24 @@ build_cmake sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OF
     -DSDL_THREADS=OFF
 build_cmake freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# The browser package carries its pictures as lossless WebP (scripts/pack-web-assets.sh):
+# only the decoder is needed.
+build_cmake libwebp "$(src libwebp)" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF \
+    -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF \
+    -DWEBP_BUILD_LIBWEBPMUX=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF \
+    -DWEBP_NEAR_LOSSLESS=OFF
 sdl_dir=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 build_cmake sdl2-image "$(src libsdl2-image)" "${sdl_dir[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF \
     -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
     -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
-    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+    -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_WEBP_SHARED=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 build_cmake sdl2-ttf "$(src libsdl2-ttf)" "${sdl_dir[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
     -DSDL2TTF_HARFBUZZ=OFF -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
 build_cmake sdl2-mixer "$(src libsdl2-mixer)" "${sdl_dir[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
     -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
 build_cmake pugixml "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF
 
