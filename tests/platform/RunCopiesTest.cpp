@@ -31,22 +31,22 @@ std::vector<Color4B> picturePixels(Picture kind, int w, int h) {
     for (Color4B& c : px) {
         c = {byte(), byte(), byte(), 255};
         switch (kind) {
-        case Picture::Opaque:
-            break;
-        case Picture::Transparent:
-            c.a = 0;
-            break;
-        case Picture::Partial:
-            c.a = static_cast<uint8_t>(1 + rng() % 254);
-            break;
-        case Picture::Mixed:
-            if (runLeft-- <= 0) {
-                runLeft = static_cast<int>(rng() % 9);
-                const unsigned pick = rng() % 3;
-                runAlpha = pick == 0 ? 0 : pick == 1 ? 255 : 1;
-            }
-            c.a = runAlpha == 1 ? static_cast<uint8_t>(1 + rng() % 254) : runAlpha;
-            break;
+            case Picture::Opaque:
+                break;
+            case Picture::Transparent:
+                c.a = 0;
+                break;
+            case Picture::Partial:
+                c.a = static_cast<uint8_t>(1 + rng() % 254);
+                break;
+            case Picture::Mixed:
+                if (runLeft-- <= 0) {
+                    runLeft = static_cast<int>(rng() % 9);
+                    const unsigned pick = rng() % 3;
+                    runAlpha = pick == 0 ? 0 : pick == 1 ? 255 : 1;
+                }
+                c.a = runAlpha == 1 ? static_cast<uint8_t>(1 + rng() % 254) : runAlpha;
+                break;
         }
     }
     return px;
@@ -54,7 +54,7 @@ std::vector<Color4B> picturePixels(Picture kind, int w, int h) {
 
 struct Placement {
     const char* name;
-    float x, y;  // top left in frame pixels (y down)
+    float x, y;    // top left in frame pixels (y down)
     bool subRect;  // a 20 x 15 part of the picture, as a frame of a sheet
 };
 
@@ -157,14 +157,10 @@ TEST_P(RunCopiesTest, DrawTheSamePixelsAsSdl) {
 }
 
 const Placement kPlacements[] = {
-    {"Inside", 20, 12, false},
-    {"ClippedLeft", -13, 12, false},
-    {"ClippedRight", 170, 12, false},
-    {"ClippedTop", 20, -11, false},
-    {"ClippedBottom", 20, 110, false},
-    {"Fractional", 20.4f, 12.6f, false},
-    {"SheetFrame", 31, 17, true},
-    {"SheetFrameClippedCorner", -6, 120, true},
+    {"Inside", 20, 12, false},         {"ClippedLeft", -13, 12, false},
+    {"ClippedRight", 170, 12, false},  {"ClippedTop", 20, -11, false},
+    {"ClippedBottom", 20, 110, false}, {"Fractional", 20.4f, 12.6f, false},
+    {"SheetFrame", 31, 17, true},      {"SheetFrameClippedCorner", -6, 120, true},
 };
 
 std::vector<RunCase> cases() {

@@ -43,7 +43,8 @@ inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulatio
 }  // namespace
 
 RunImage::RunImage(const uint32_t* pixels, int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(pixels, pixels + static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
     rowStart_.reserve(static_cast<size_t>(height_) + 1);
     for (int y = 0; y < height_; ++y) {
