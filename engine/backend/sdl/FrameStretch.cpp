@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -14,6 +18,14 @@ inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
     const uint32_t ag = (((a >> 8) & 0xff00ffU) * v + ((b >> 8) & 0xff00ffU) * w) & 0xff00ff00U;
     return rb | ag;
 }
+
+#if defined(__SSE2__)
+// The same arithmetic in 16-bit lanes: each channel's a * (256 - w) + b * w stays below
+// 65536, so the lanes give exactly what blend() gives.
+inline __m128i blendLanes(__m128i a, __m128i b, __m128i v, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, v), _mm_mullo_epi16(b, w)), 8);
+}
+#endif
 
 }  // namespace
 
@@ -46,6 +58,13 @@ void FrameStretch::setGeometry(int frameW, int frameH, SDL_Rect screen) {
     screen_ = screen;
     columns_ = samples(frameW, screen.w);
     rows_ = samples(frameH, screen.h);
+    // Each column's two weights as 16-bit lanes: four times 256 - w (the first pixel's
+    // channels), four times w (the second's).
+    columnLanes_.clear();
+    for (const Sample& c : columns_) {
+        for (int i = 0; i < 8; ++i)
+            columnLanes_.push_back(static_cast<uint16_t>(i < 4 ? 256 - c.weight : c.weight));
+    }
 }
 
 void FrameStretch::reach(const std::vector<Sample>& s, int lo, int hi, int& first, int& last) {
@@ -68,7 +87,30 @@ const uint32_t* FrameStretch::across(const uint32_t* frame, int row, int x0, int
     out.resize(static_cast<size_t>(width));
     const uint32_t* src = frame + static_cast<size_t>(row) * static_cast<size_t>(frameW_);
     const Sample* c = columns_.data() + x0;
-    for (int x = 0; x < width; ++x)
+    int x = 0;
+#if defined(__SSE2__)
+    // Two window pixels at a time, each from its two neighbouring frame pixels.
+    const __m128i zero = _mm_setzero_si128();
+    const uint16_t* lanes = columnLanes_.data() + static_cast<size_t>(x0) * 8;
+    for (; x + 1 < width; x += 2) {
+        const Sample& a = c[x];
+        const Sample& b = c[x + 1];
+        if (a.second != a.first + 1 || b.second != b.first + 1) {
+            out[static_cast<size_t>(x)] = blend(src[a.first], src[a.second], a.weight);
+            out[static_cast<size_t>(x) + 1] = blend(src[b.first], src[b.second], b.weight);
+            continue;
+        }
+        const __m128i pa = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + a.first)), zero);
+        const __m128i pb = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + b.first)), zero);
+        const __m128i wa =
+            _mm_mullo_epi16(pa, _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + static_cast<size_t>(x) * 8)));
+        const __m128i wb = _mm_mullo_epi16(
+            pb, _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes + static_cast<size_t>(x + 1) * 8)));
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(wa, wb), _mm_unpackhi_epi64(wa, wb)), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out.data() + x), _mm_packus_epi16(sum, sum));
+    }
+#endif
+    for (; x < width; ++x)
         out[static_cast<size_t>(x)] = blend(src[c[x].first], src[c[x].second], c[x].weight);
     return out.data();
 }
@@ -95,7 +137,20 @@ SDL_Rect FrameStretch::stretch(const uint32_t* frame, const SDL_Rect& part, SDL_
         auto* out =
             reinterpret_cast<uint32_t*>(base + static_cast<size_t>(screen_.y + y) * surface->pitch) + screen_.x + x0;
         const uint32_t w = r.weight;
-        for (int x = 0; x < width; ++x)
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000U));
+        const __m128i v16 = _mm_set1_epi16(static_cast<int16_t>(256 - w)),
+                      w16 = _mm_set1_epi16(static_cast<int16_t>(w));
+        for (; x + 3 < width; x += 4) {
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
+            const __m128i lo = blendLanes(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(l, zero), v16, w16);
+            const __m128i hi = blendLanes(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(l, zero), v16, w16);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+        }
+#endif
+        for (; x < width; ++x)
             out[x] = blend(upper[x], lower[x], w) | 0xff000000U;
     }
     return SDL_Rect{screen_.x + x0, screen_.y + y0, width, y1 - y0 + 1};

@@ -39,6 +39,7 @@ private:
     int frameW_ = 0, frameH_ = 0;
     SDL_Rect screen_{0, 0, 0, 0};
     std::vector<Sample> columns_, rows_;
+    std::vector<uint16_t> columnLanes_;
     std::vector<uint32_t> slot_[2];
     int slotRow_[2] = {-1, -1};
 };

@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -17,6 +21,48 @@ inline uint32_t blendPlain(uint32_t s, uint32_t d) {
     const uint32_t b = (((s & 255) * a) >> 8) + (((d & 255) * na) >> 8);
     const uint32_t alpha = ((a * 255) >> 8) + (((d >> 24) * na) >> 8);
     return (alpha << 24) | (r << 16) | (g << 8) | b;
+}
+
+// What SDL's plain blend makes of one pixel: transparent ones leave the frame alone and
+// opaque ones are copied (its formula would darken them a little).
+inline uint32_t drawPlain(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    return a == 0 ? d : a == 255 ? s : blendPlain(s, d);
+}
+
+// drawPlain over n pixels of any alpha.
+inline void blendPlainRun(const uint32_t* in, uint32_t* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time in 16-bit lanes; every product fits, so the lanes give exactly
+    // what blendPlain gives.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    const __m128i all = _mm_set1_epi16(0xff);
+    const auto half = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i sourceWeight = _mm_or_si128(a, alphaLane);  // alpha's own lane weighs 255
+        const __m128i frameWeight = _mm_xor_si128(a, all);        // 255 - a
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sourceWeight), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d, frameWeight), 8));
+    };
+    for (; i + 3 < n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        const __m128i blended = _mm_packus_epi16(lo, hi);
+        // Transparent pixels keep the frame's, opaque ones are the picture's.
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const __m128i kept = _mm_or_si128(_mm_and_si128(opaque, s), _mm_and_si128(clear, d));
+        const __m128i out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(opaque, clear), blended), kept);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = drawPlain(in[i], dst[i]);
 }
 
 // SDL's modulating blend: the colour and the alpha scaled by the modulation (/255, rounded
@@ -50,18 +96,31 @@ RunImage::RunImage(const uint32_t* pixels, int width, int height)
     for (int y = 0; y < height_; ++y) {
         rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
         const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        // Stretches of one kind (transparent, opaque, partly transparent); short ones join
+        // the mixed run round them, where a few pixels cost less than a run's start.
+        constexpr int kShortest = 8;
+        int mixedStart = -1;
+        const auto endMixed = [&](int at) {
+            if (mixedStart >= 0) runs_.push_back({mixedStart, at - mixedStart, false});
+            mixedStart = -1;
+        };
         for (int x = 0; x < width_;) {
             const uint32_t a = row[x] >> 24;
-            if (a == 0) {
-                ++x;
-                continue;
-            }
-            const bool opaque = a == 255;
+            const int kind = a == 0 ? 0 : a == 255 ? 1 : 2;
             const int start = x;
-            while (x < width_ && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque)
+            while (x < width_ && ((row[x] >> 24) == 0 ? 0 : (row[x] >> 24) == 255 ? 1 : 2) == kind)
                 ++x;
-            runs_.push_back({start, x - start, opaque});
+            const bool isLong = x - start >= kShortest;
+            if (kind == 0 && (isLong || mixedStart < 0)) {
+                endMixed(start);  // skipped
+            } else if (kind == 1 && isLong) {
+                endMixed(start);
+                runs_.push_back({start, x - start, true});
+            } else if (mixedStart < 0) {
+                mixedStart = start;
+            }
         }
+        endMixed(width_);
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
 }
@@ -92,8 +151,7 @@ void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int strid
                 if (run->opaque) {
                     std::memcpy(dst, in, static_cast<size_t>(n) * 4);
                 } else {
-                    for (int i = 0; i < n; ++i)
-                        dst[i] = blendPlain(in[i], dst[i]);
+                    blendPlainRun(in, dst, n);
                 }
             } else {
                 for (int i = 0; i < n; ++i)

@@ -7,7 +7,8 @@
 namespace engine {
 
 // A picture kept as runs per row for copying it at its own size: transparent runs are
-// skipped, opaque runs copied, and only the pixels in between blended. The blending is
+// skipped, opaque runs copied, and only the pixels in between blended (short transparent
+// or opaque stretches among them are blended along, keeping each pixel's result). The blending is
 // SDL's software blend for SDL_BLENDMODE_BLEND between ARGB8888 pixels, to the bit (its
 // plain per-pixel-alpha blend without modulation, its modulating blend with a colour or
 // an opacity), so a picture drawn this way is exactly the picture SDL would draw.
@@ -37,7 +38,7 @@ public:
 private:
     struct Run {
         int x, length;
-        bool opaque;  // every pixel opaque; otherwise every pixel partly transparent
+        bool opaque;  // every pixel opaque; otherwise mixed: pixels of any alpha
     };
 
     int width_, height_;
