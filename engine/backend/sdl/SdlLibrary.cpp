@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlLibrary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 namespace engine {
@@ -29,7 +28,6 @@ SdlLibrary::SdlLibrary() {
     // costs a flush per draw call.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Init(0);
-    IMG_Init(IMG_INIT_PNG);
     s.fontsReady = TTF_Init() == 0;
     s.fontError = s.fontsReady ? "" : std::string("SDL_ttf failed to start: ") + TTF_GetError();
 }
@@ -39,7 +37,6 @@ SdlLibrary::~SdlLibrary() {
     if (--s.users > 0) return;
     if (s.fontsReady) TTF_Quit();
     s.fontsReady = false;
-    IMG_Quit();
     SDL_Quit();
 }
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Keeps SDL's core, SDL_image and SDL_ttf initialised while any instance lives. Every
+// Keeps SDL's core and SDL_ttf initialised while any instance lives. Every
 // backend object that calls into them holds one, so the order in which the platform
 // objects are destroyed never matters.
 class SdlLibrary {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace engine {
+
+// The byte order of the rows handed to writePng, per pixel in memory.
+enum class PngPixels {
+    Rgb,   // R, G, B
+    Rgba,  // R, G, B, A
+    Bgra,  // B, G, R, A (SDL's ARGB8888 on a little-endian machine)
+    Bgrx,  // B, G, R, unused (SDL's XRGB8888 on a little-endian machine)
+};
+
+// Writes `height` rows of `width` pixels, `pitch` bytes apart, as an 8-bit PNG (RGBA when
+// the pixels carry alpha, RGB otherwise, not interlaced, libpng's default compression) to
+// `file`, which stays open. False with libpng's reason in `error`.
+bool writePng(std::FILE* file, int width, int height, const uint8_t* pixels, size_t pitch, PngPixels layout,
+              std::string& error);
+
+}  // namespace engine
