@@ -128,8 +128,8 @@ void BM_ExecToFirstFrame(benchmark::State& state) {
             const Timing floorTrue = timeChild({"/bin/true"});
             const Timing version = timeChild({gameBinary(), "--version"});
             const std::string data = work.path + "/data-" + std::to_string(i);
-            const Timing game = timeChild({gameBinary(), "--headless", "--assets", OVL_ASSET_DIR, "--data-dir", data,
-                                           "--script", script});
+            const Timing game = timeChild(
+                {gameBinary(), "--headless", "--assets", OVL_ASSET_DIR, "--data-dir", data, "--script", script});
             std::error_code ignored;
             fs::remove_all(data, ignored);
             if (!floorTrue.ok || !version.ok || !game.ok || game.firstByteMs < 0) {

@@ -77,10 +77,12 @@ struct Entry {
 std::vector<Entry> paletteOf(const PngKind& k) {
     std::vector<Entry> p(static_cast<size_t>(paletteSize(k)));
     for (int i = 0; i < paletteSize(k); ++i) {
-        p[static_cast<size_t>(i)] = Entry{static_cast<uint8_t>(i * 23), static_cast<uint8_t>(255 - i * 19), static_cast<uint8_t>(i * 61 % 256),
-                     255};
-        if (k.transparency == Transparency::PaletteEntries) p[static_cast<size_t>(i)].a = static_cast<uint8_t>(i * 40 % 256);
-        if (k.transparency == Transparency::OnePaletteEntry && i == 3) p[static_cast<size_t>(i)].a = 0;  // the rest stay opaque
+        p[static_cast<size_t>(i)] = Entry{static_cast<uint8_t>(i * 23), static_cast<uint8_t>(255 - i * 19),
+                                          static_cast<uint8_t>(i * 61 % 256), 255};
+        if (k.transparency == Transparency::PaletteEntries)
+            p[static_cast<size_t>(i)].a = static_cast<uint8_t>(i * 40 % 256);
+        if (k.transparency == Transparency::OnePaletteEntry && i == 3)
+            p[static_cast<size_t>(i)].a = 0;  // the rest stay opaque
     }
     return p;
 }
@@ -98,7 +100,8 @@ bool writeKind(const PngKind& k, const std::string& path) {
         for (int x = 0; x < kWidth; ++x) {
             for (size_t c = 0; c < channels; ++c) {
                 const int v = sampleAt(k, x, y, static_cast<int>(c));
-                uint8_t* at = rows[static_cast<size_t>(y)].data() + (static_cast<size_t>(x) * channels + c) * bytesPerSample;
+                uint8_t* at =
+                    rows[static_cast<size_t>(y)].data() + (static_cast<size_t>(x) * channels + c) * bytesPerSample;
                 if (bytesPerSample == 2) {
                     at[0] = static_cast<uint8_t>(v >> 8);  // PNG samples are big-endian
                     at[1] = static_cast<uint8_t>(v & 0xff);
@@ -199,7 +202,8 @@ TEST_P(PngReaderKinds, DecodesThePixelsTheFileHolds) {
                                       static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 24)};
             const engine::Color4B want = expectedAt(k, x, y);
             everyPixelOpaque = everyPixelOpaque && want.a == 255;
-            ASSERT_TRUE(platformtest::near(got, want, 0)) << "pixel " << x << "," << y << ": " << got << " want " << want;
+            ASSERT_TRUE(platformtest::near(got, want, 0))
+                << "pixel " << x << "," << y << ": " << got << " want " << want;
         }
         // The bytes past the row are the caller's.
         EXPECT_EQ(memory[static_cast<size_t>(y) * pitch + size_t{kWidth} * 4], 0xcd) << "row " << y;
@@ -214,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PngKind{"rgb8KeyColour", PNG_COLOR_TYPE_RGB, 8, false, Transparency::KeyColour},
                       PngKind{"palette8", PNG_COLOR_TYPE_PALETTE, 8, false, Transparency::None},
                       PngKind{"palette4Translucent", PNG_COLOR_TYPE_PALETTE, 4, false, Transparency::PaletteEntries},
-                      PngKind{"palette8OneClearEntry", PNG_COLOR_TYPE_PALETTE, 8, false,
-                              Transparency::OnePaletteEntry},
+                      PngKind{"palette8OneClearEntry", PNG_COLOR_TYPE_PALETTE, 8, false, Transparency::OnePaletteEntry},
                       PngKind{"grey8", PNG_COLOR_TYPE_GRAY, 8, false, Transparency::None},
                       PngKind{"grey1", PNG_COLOR_TYPE_GRAY, 1, false, Transparency::None},
                       PngKind{"grey2", PNG_COLOR_TYPE_GRAY, 2, false, Transparency::None},
