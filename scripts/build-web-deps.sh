@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser game links (SDL2, SDL2_ttf with FreeType, SDL2_mixer,
-# libpng with zlib, SQLite, pugixml) with emscripten from Debian's source packages at pinned
+# Builds the libraries the browser game links (SDL2, SDL2_image with libwebp, SDL2_ttf with
+# FreeType, SDL2_mixer with its own Vorbis decoder, SQLite, pugixml) with emscripten from Debian's source packages at pinned
 # versions, into a cache folder outside the build tree, and prints that folder.
 #
 # The folder is named after the versions, the compiler and the recipe number below (raise
@@ -12,13 +12,13 @@ set -euo pipefail
 
 packages=(
     libsdl2=2.26.5+dfsg-1
+    libsdl2-image=2.6.3+dfsg-1
     libsdl2-ttf=2.20.1+dfsg-2
     libsdl2-mixer=2.6.2+dfsg-2
     freetype=2.12.1+dfsg-5+deb12u4
+    libwebp=1.2.4-0.2+deb12u1
     sqlite3=3.40.1-2+deb12u2
     pugixml=1.13-0.2
-    libpng1.6=1.6.39-2+deb12u6
-    zlib=1:1.2.13.dfsg-1
 )
 
 recipe=2
@@ -77,45 +77,26 @@ build_cmake sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OF
     -DSDL_THREADS=OFF
 build_cmake freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+# The browser package carries its pictures as lossless WebP (scripts/pack-web-assets.sh):
+# only the decoder is needed.
+build_cmake libwebp "$(src libwebp)" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF \
+    -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF \
+    -DWEBP_BUILD_LIBWEBPMUX=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF \
+    -DWEBP_NEAR_LOSSLESS=OFF
 sdl_dir=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
+build_cmake sdl2-image "$(src libsdl2-image)" "${sdl_dir[@]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF \
+    -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_WEBP_SHARED=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 build_cmake sdl2-ttf "$(src libsdl2-ttf)" "${sdl_dir[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
     -DSDL2TTF_HARFBUZZ=OFF -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
 build_cmake sdl2-mixer "$(src libsdl2-mixer)" "${sdl_dir[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
     -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
 build_cmake pugixml "$(src pugixml)" -DPUGIXML_BUILD_TESTS=OFF
-
-# zlib and libpng: a few C files each, compiled directly (libpng with its prebuilt
-# configuration header: every feature of a standard build, no processor-specific code).
-compile_c() {
-    local name="$1" dir="$2" archive="$3"
-    shift 3
-    log "$name"
-    (
-        mkdir -p "$work/build/$name" && cd "$work/build/$name" &&
-            for c in "$@"; do
-                emcc -O2 -I"$dir" -I"$prefix/include" -c "$dir/$c" -o "${c%.c}.o" || exit 1
-            done >"$work/$name.log" 2>&1 &&
-            emar rcs "$prefix/lib/$archive" ./*.o
-    ) || {
-        tail -40 "$work/$name.log" >&2
-        log "$name failed (log above)"
-        exit 1
-    }
-}
-zlib_src="$(src zlib)"
-# What zlib's own configure script does on a system with unistd.h.
-sed -i '/^#ifdef HAVE_UNISTD_H.* may be/s/def HAVE_UNISTD_H\(.*\) may be/ 1\1 was/' "$zlib_src/zconf.h"
-compile_c zlib "$zlib_src" libz.a adler32.c compress.c crc32.c deflate.c gzclose.c gzlib.c gzread.c gzwrite.c \
-    infback.c inffast.c inflate.c inftrees.c trees.c uncompr.c zutil.c
-cp "$zlib_src/zlib.h" "$zlib_src/zconf.h" "$prefix/include/"
-png_src="$(src libpng1.6)"
-cp "$png_src/scripts/pnglibconf.h.prebuilt" "$png_src/pnglibconf.h"
-compile_c libpng "$png_src" libpng16.a png.c pngerror.c pngget.c pngmem.c pngpread.c pngread.c pngrio.c \
-    pngrtran.c pngrutil.c pngset.c pngtrans.c pngwio.c pngwrite.c pngwtran.c pngwutil.c
-cp "$png_src/png.h" "$png_src/pngconf.h" "$png_src/pnglibconf.h" "$prefix/include/"
 
 # SQLite's source tree makes its one-file amalgamation with the native compiler and tclsh;
 # emcc then compiles that file.

@@ -32,11 +32,10 @@ function(ovl_web_library target)
 endfunction()
 
 # The names the engine's CMake files use for the desktop's packages. The order of the
-# archives is the link order: SDL2_ttf needs FreeType, everything needs SDL2, libpng zlib.
+# archives is the link order: SDL2_ttf needs FreeType, SDL2_image libwebp, everything SDL2.
 ovl_web_library(PkgConfig::SDL2
-  ARCHIVES libSDL2_ttf.a libfreetype.a libSDL2_mixer.a libSDL2.a
+  ARCHIVES libSDL2_ttf.a libfreetype.a libSDL2_image.a libwebp.a libSDL2_mixer.a libSDL2.a
   INCLUDES /SDL2)
-ovl_web_library(PkgConfig::PNG ARCHIVES libpng16.a libz.a)
 ovl_web_library(pugixml::pugixml ARCHIVES libpugixml.a)
 ovl_web_library(SQLite::SQLite3 ARCHIVES libsqlite3.a)
 

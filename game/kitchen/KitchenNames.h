@@ -10,6 +10,8 @@ namespace names {
 // Children of a customer and of the oven, the grill, the glasses, the dustbin, the tray.
 inline constexpr const char* kBubble = "grid";
 inline constexpr const char* kOutfit = "outfit";
+// The hair of the second and third places: a child of the closed eyes.
+inline constexpr const char* kHair = "hair";
 inline constexpr const char* kEyeBall = "eyeBall";
 inline constexpr const char* kPupil = "lense";
 inline constexpr const char* kSadFace = "sad";

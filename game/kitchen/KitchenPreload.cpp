@@ -19,6 +19,8 @@ std::vector<std::string> kitchenPictures(const LevelInfo& level) {
         paths.push_back(folder + "closeEyes.png");
         paths.push_back(folder + "outfit2.png");
         paths.push_back(folder + "outfit3.png");
+        paths.push_back(folder + "hair2.png");
+        paths.push_back(folder + "hair3.png");
     }
     paths.emplace_back("playing scene/demands/grid.png");
     paths.emplace_back("playing scene/demands/grid1.png");

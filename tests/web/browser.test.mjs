@@ -105,7 +105,8 @@ describe("the game in the browser", () => {
     const kitchen = await waitForState(page, (x) => x.scene === "PlayingScene", "the kitchen");
     assert.equal(kitchen.level.levelNum, 1);
     const sounds = await page.evaluate(() => globalThis.ovlSounds());
-    assert.ok(sounds.some((x) => x.path === "sound/mainmenu.mp3" && x.kind === "music"), JSON.stringify(sounds));
+    for (const music of ["sound/mainmenu.mp3", "sound/mainmusic.wav"])
+      assert.ok(sounds.some((x) => x.path === music && x.kind === "music"), `${music}: ${JSON.stringify(sounds)}`);
     await page.waitForTimeout(800);
     await page.screenshot({path: path.join(shots, "kitchen.png")});
     assert.deepEqual(errors, []);

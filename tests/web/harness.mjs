@@ -49,10 +49,14 @@ export async function serveSite() {
   return startServer(site);
 }
 
-// Console errors and uncaught exceptions of a page, for the no-error check.
+// Console errors, uncaught exceptions, and the game's own reports of an asset it could not
+// use (its log reaches the console as warnings: "cannot play sound ...", "cannot load ...").
 export function watchErrors(page) {
   const errors = [];
-  page.on("console", (m) => { if (m.type() === "error") errors.push(`console: ${m.text()}`); });
+  page.on("console", (m) => {
+    if (m.type() === "error" || (m.type() === "warning" && m.text().startsWith("cannot ")))
+      errors.push(`console: ${m.text()}`);
+  });
   page.on("pageerror", (e) => errors.push(`page: ${e.message}`));
   return errors;
 }

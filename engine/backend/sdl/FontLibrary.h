@@ -19,8 +19,7 @@ struct FontLibrary {
     SDL_Surface*(SDLCALL* RenderUTF8_Blended)(TTF_Font* font, const char* text, SDL_Color fg);
     SDL_Surface*(SDLCALL* RenderUTF8_Blended_Wrapped)(TTF_Font* font, const char* text, SDL_Color fg,
                                                       Uint32 wrapLength);
-    int(SDLCALL* GlyphMetrics32)(TTF_Font* font, Uint32 ch, int* minx, int* maxx, int* miny, int* maxy,
-                                 int* advance);
+    int(SDLCALL* GlyphMetrics32)(TTF_Font* font, Uint32 ch, int* minx, int* maxx, int* miny, int* maxy, int* advance);
     int(SDLCALL* GetFontKerningSizeGlyphs32)(TTF_Font* font, Uint32 previous, Uint32 ch);
 
     // The library's calls, loaded on the first call; null with `error` set when it cannot

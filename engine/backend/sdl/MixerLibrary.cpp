@@ -10,7 +10,7 @@ namespace {
 
 MixerLibrary linked() {
     return {Mix_Init,       Mix_Quit,        Mix_OpenAudio, Mix_CloseAudio, Mix_AllocateChannels, Mix_QuerySpec,
-            Mix_SetPostMix, Mix_LoadMUS,     Mix_FreeMusic, Mix_PlayMusic,  Mix_HaltMusic,        Mix_VolumeMusic,
+            Mix_SetPostMix, Mix_LoadMUS_RW,  Mix_FreeMusic, Mix_PlayMusic,  Mix_HaltMusic,        Mix_VolumeMusic,
             Mix_PauseMusic, Mix_ResumeMusic, Mix_LoadWAV,   Mix_FreeChunk,  Mix_PlayChannel,      Mix_HaltChannel,
             Mix_Volume,     Mix_SetPanning,  Mix_Pause,     Mix_Resume};
 }
@@ -49,7 +49,7 @@ Loaded load() {
     find(library, "Mix_AllocateChannels", c.AllocateChannels, missing);
     find(library, "Mix_QuerySpec", c.QuerySpec, missing);
     find(library, "Mix_SetPostMix", c.SetPostMix, missing);
-    find(library, "Mix_LoadMUS", c.LoadMUS, missing);
+    find(library, "Mix_LoadMUS_RW", c.LoadMUS_RW, missing);
     find(library, "Mix_FreeMusic", c.FreeMusic, missing);
     find(library, "Mix_PlayMusic", c.PlayMusic, missing);
     find(library, "Mix_HaltMusic", c.HaltMusic, missing);

@@ -18,7 +18,7 @@ struct MixerLibrary {
     int(SDLCALL* AllocateChannels)(int count);
     int(SDLCALL* QuerySpec)(int* frequency, Uint16* format, int* channels);
     void(SDLCALL* SetPostMix)(void(SDLCALL* mix)(void*, Uint8*, int), void* arg);
-    Mix_Music*(SDLCALL* LoadMUS)(const char* file);
+    Mix_Music*(SDLCALL* LoadMUS_RW)(SDL_RWops* src, int freesrc);
     void(SDLCALL* FreeMusic)(Mix_Music* music);
     int(SDLCALL* PlayMusic)(Mix_Music* music, int loops);
     int(SDLCALL* HaltMusic)();

@@ -29,6 +29,8 @@ using PngRowsFor = std::function<PngRows(const PngSize&, std::string& error)>;
 // an alpha channel nor tRNS, otherwise found from the decoded rows. Colour profiles and
 // gamma are not applied (the pixels are the file's). Damaged or foreign files give false
 // and a short reason in `error` ("not a PNG file", "the file ends early", or libpng's).
+// This is libpng on the desktop; the browser build, whose package carries its pictures as
+// lossless WebP under the same names, decodes with SDL_image instead (PngReaderWeb.cpp).
 bool readPng(const std::string& path, const PngRowsFor& rowsFor, bool& opaque, std::string& error);
 
 }  // namespace engine

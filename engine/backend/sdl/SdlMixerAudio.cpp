@@ -118,7 +118,9 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     if (!open_) return;
     stopBackgroundMusic();
     const std::string file = resolve(path);
-    music_ = mix_->LoadMUS(file.c_str());
+    // Read by content, not by extension (which Mix_LoadMUS trusts): a package may carry a
+    // track in another format under its usual name, as the browser's does.
+    music_ = mix_->LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!music_) {
         reportOnce(path, missingOr(file, Mix_GetError()));
         return;

@@ -127,6 +127,31 @@ void CustomerCounter::buildOrderPool() {
 namespace {
 // Above the face pictures and the waiting bubble (z 1) in the body's child order.
 constexpr int kOutfitZ = 2;
+
+// Other clothes and other hair for the customer at the second or third counter place, so
+// that two customers of one look at the counter read as two people. The clothes are the
+// body's last child, after the ones the rules name, and hold only the clothes, which
+// nothing else covers. The hair must lie over both face pictures (cut from the look's own
+// body, they show its own hair where they meet it) and under the bubble, which overlaps
+// it. The closed eyes are the last picture drawn before the bubble, and the bubble keeps
+// its index among the body's children (scripts address it by index), so the hair is the
+// closed eyes' child: it is drawn right after them, and stays while they are faded out,
+// since a node's opacity does not reach its children.
+void dressForPlace(engine::Sprite* body, engine::Sprite* closedEyes, const std::string& folder, int counterPlace) {
+    const engine::Size size = body->getContentSize();
+    const Vec2 centre(size.width / 2, size.height / 2);
+    const std::string place = std::to_string(counterPlace);
+
+    auto hair = kitchen::spriteFromFile(folder + "hair" + place + ".png");
+    hair->setName(names::kHair);
+    hair->setPosition(closedEyes->getNodeToParentTransform().inverted().apply(centre));
+    closedEyes->addChild(hair, 0);
+
+    auto outfit = kitchen::spriteFromFile(folder + "outfit" + place + ".png");
+    outfit->setName(names::kOutfit);
+    outfit->setPosition(centre);
+    body->addChild(outfit, kOutfitZ);
+}
 }  // namespace
 
 engine::Sprite* CustomerCounter::createCustomer(int counterPlace) {
@@ -199,19 +224,10 @@ engine::Sprite* CustomerCounter::createCustomer(int counterPlace) {
         bubble->addChild(item, 0);
         items.push_back(item);
     }
+    // The variant is chosen by the place, not by the generator, whose draws the rules fix.
+    if (counterPlace >= 2) dressForPlace(body, closedEyes, folder, counterPlace);
     // A shorter balloon for a shorter order, in a picture of the same size: the items keep
     // their places and the bubble its box.
-    // The second and third counter places dress each look in other clothes (chosen by the
-    // place, not by the generator, whose draws the rules fix), so that two customers of one
-    // look at the counter read as two people. It is the body's last child, after the ones
-    // the rules name, and holds only the clothes, which nothing else covers.
-    if (counterPlace >= 2) {
-        auto outfit = kitchen::spriteFromFile(folder + "outfit" + std::to_string(counterPlace) + ".png");
-        outfit->setName(names::kOutfit);
-        const engine::Size size = body->getContentSize();
-        outfit->setPosition(size.width / 2, size.height / 2);
-        body->addChild(outfit, kOutfitZ);
-    }
     if (itemCount < 3) bubble->setTexture(kitchen::numbered("playing scene/demands/grid%d.png", itemCount));
     return body;
 }

@@ -390,10 +390,7 @@ void moustache(cairo_t* cr, const Look& look, const Face& f) {
 }
 
 void brows(cairo_t* cr, const Look& look, const Face& f, Expression e) {
-    // Fair or grey hair gets brows a shade browner so that they still read.
-    Rgb c = look.hair.shade(-0.3);
-    if ((c.r + c.g + c.b) / 3 > 0.45) c = c.mix(Rgb::hex(0x6B4A33), 0.6);
-    if (look.hairStyle == Hair::Hijab) c = Rgb::hex(0x3A2418);
+    const Rgb c = browColour(look);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int side : {-1, 1}) {
         const double x = eyeX(f, side), y = f.browY;
@@ -540,6 +537,14 @@ void earrings(cairo_t* cr, const Look& look, const Face& f) {
 }
 
 }  // namespace
+
+Rgb browColour(const Look& look) {
+    if (look.brows.r >= 0) return look.brows;
+    if (look.hairStyle == Hair::Hijab) return Rgb::hex(0x3A2418);
+    // Fair or grey hair gets brows a shade browner so that they still read.
+    const Rgb c = look.hair.shade(-0.3);
+    return (c.r + c.g + c.b) / 3 > 0.45 ? c.mix(Rgb::hex(0x6B4A33), 0.6) : c;
+}
 
 void drawBody(cairo_t* cr, const Look& look, const Face& f, Expression expression, Eyes eyes) {
     cairo_save(cr);

@@ -36,6 +36,9 @@ struct Oval {
 std::vector<Oval> sadRegions(const Face& f, const Look& look);
 std::vector<Oval> eyeRegions(const Face& f);
 
+// The brows' colour: the look's own, or a shade of its hair that still reads on fair hair.
+Rgb browColour(const Look& look);
+
 // The body picture: eye holes are transparent unless `eyes` is Closed (then lids cover them).
 void drawBody(cairo_t* cr, const Look& look, const Face& f, Expression expression, Eyes eyes);
 // The whites that show through the holes, and the pupils drawn over them.

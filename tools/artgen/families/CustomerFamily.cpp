@@ -1,5 +1,6 @@
 // The ten customers: for each, the body with see-through eye holes, the eye whites and
-// pupils that show through them, the sad face and the closed eyes laid over it.
+// pupils that show through them, the sad face and the closed eyes laid over it, and the
+// other clothes and hair of the second and third counter places.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -44,10 +45,10 @@ Image overlay(const Look& look, const Face& f, double x, double y, const std::ve
     return img;
 }
 
-// Other clothes for the second and third counter places, so that two customers of one look
-// standing at the counter at once read as two people. Each is laid over the body as the
-// pixels where the body in those clothes differs from the body itself.
-constexpr int kOutfitVariants = 2;
+// The second and third counter places dress each look in other clothes and give it
+// other hair, so that two customers of one look standing at the counter at once read as
+// two people. Each change is laid over the body as the pixels it changes.
+constexpr int kVariants = 2;
 Rgb variantClothes(const Look& look, int variant) {
     static const Rgb kPalette[] = {Rgb::hex(0x4FA9DE), Rgb::hex(0x6DBB4A), Rgb::hex(0xF2B43C),
                                    Rgb::hex(0x9A6BD0), Rgb::hex(0xF26B5B), Rgb::hex(0x3FB8A6)};
@@ -63,31 +64,110 @@ Rgb variantClothes(const Look& look, int variant) {
     return byDistance[static_cast<size_t>(variant)].second;
 }
 
-Image outfitOverlay(const Image& body, const Look& look, const Face& f, int width, int height, int variant) {
-    Look other = look;
-    other.clothes = variantClothes(look, variant);
-    Image variantBody(width, height);
-    drawBody(variantBody.cr(), other, f, Expression::Happy, Eyes::Open);
-    Image overlay(width, height);
-    cairo_surface_t* a = cairo_get_target(body.cr());
-    cairo_surface_t* b = cairo_get_target(variantBody.cr());
-    cairo_surface_t* o = cairo_get_target(overlay.cr());
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
+// Hair colours for the second and third places, by look: natural ones, clearly apart from
+// the look's own and from each other, and fitting the person (grey or dyed for the
+// grandparents, other scarves for the hijab). Beards and moustaches take the hair's colour
+// as they do in the looks; the brows keep theirs. The kid's cap hides nearly all of his
+// hair, so the cap changes colour too.
+struct HeadTint {
+    Rgb hair;
+    Rgb cap = Rgb(-1, -1, -1);
+};
+const HeadTint kHeadTints[kCustomerCount][kVariants] = {
+    {{Rgb::hex(0x4A2C1E)}, {Rgb::hex(0xDDB25A)}},  // auburn ponytail: dark brown, honey blond
+    {{Rgb::hex(0x5E2616)}, {Rgb::hex(0x8C8782)}},  // black curls and beard: dark auburn, greying
+    {{Rgb::hex(0x6E6A66)}, {Rgb::hex(0xB8975F)}},  // light grey tufts: dark grey, sandy
+    {{Rgb::hex(0x201A19), Rgb::hex(0x4C9A3C)},
+     {Rgb::hex(0xC8692E), Rgb::hex(0x2E4A86)}},    // brown under a red cap: black under green, ginger under navy
+    {{Rgb::hex(0x8A3520)}, {Rgb::hex(0xC9984A)}},  // black afro: auburn, honey
+    {{Rgb::hex(0x6E4328)}, {Rgb::hex(0xD9B45E)}},  // black bob: chestnut, blond
+    {{Rgb::hex(0x4A2E1E)}, {Rgb::hex(0xC45F2A)}},  // blond spikes: dark brown, ginger
+    {{Rgb::hex(0x8E8A85)}, {Rgb::hex(0x8E4A30)}},  // grey bun: darker grey, dyed auburn
+    {{Rgb::hex(0x8F8B87)}, {Rgb::hex(0x9A4A24)}},  // dark brown side part: greying, auburn
+    {{Rgb::hex(0x8E3E78)}, {Rgb::hex(0x2F477E)}},  // teal hijab: plum, navy
+};
+
+Image drawn(const Look& look, const Face& f, int width, int height, Expression expression = Expression::Happy,
+            Eyes eyes = Eyes::Open) {
+    Image img(width, height);
+    drawBody(img.cr(), look, f, expression, eyes);
+    return img;
+}
+
+// Row y of a picture's premultiplied pixels as drawn so far.
+const uint32_t* pixelRow(const Image& img, int y) {
+    cairo_surface_t* s = cairo_get_target(img.cr());
+    cairo_surface_flush(s);
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                             static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(s));
+}
+
+// `values` wherever `from` and `to` differ, except where `keepOut` holds; transparent
+// elsewhere.
+template <class KeepOut>
+Image differing(const Image& from, const Image& to, const Image& values, int width, int height, KeepOut keepOut) {
+    Image out(width, height);
+    cairo_surface_t* o = cairo_get_target(out.cr());
     cairo_surface_flush(o);
-    const int stride = cairo_image_surface_get_stride(a);
-    const unsigned char* pa = cairo_image_surface_get_data(a);
-    const unsigned char* pb = cairo_image_surface_get_data(b);
-    unsigned char* po = cairo_image_surface_get_data(o);
     for (int y = 0; y < height; ++y) {
-        const auto* ra = reinterpret_cast<const uint32_t*>(pa + static_cast<ptrdiff_t>(y) * stride);
-        const auto* rb = reinterpret_cast<const uint32_t*>(pb + static_cast<ptrdiff_t>(y) * stride);
-        auto* ro = reinterpret_cast<uint32_t*>(po + static_cast<ptrdiff_t>(y) * stride);
+        const uint32_t* a = pixelRow(from, y);
+        const uint32_t* b = pixelRow(to, y);
+        const uint32_t* v = pixelRow(values, y);
+        auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(o) +
+                                                static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(o));
         for (int x = 0; x < width; ++x)
-            ro[x] = ra[x] == rb[x] ? 0u : rb[x];
+            row[x] = a[x] == b[x] || keepOut(x, y) ? 0u : v[x];
     }
     cairo_surface_mark_dirty(o);
-    return overlay;
+    return out;
+}
+
+// Which pixels the sad face or the closed eyes change on a body of this look, row by row.
+std::vector<bool> faceChanges(const Look& look, const Face& f, const Image& body, int width, int height) {
+    std::vector<bool> changed(static_cast<size_t>(width) * static_cast<size_t>(height), false);
+    const Image faces[] = {drawn(look, f, width, height, Expression::Sad, Eyes::Open),
+                           drawn(look, f, width, height, Expression::Happy, Eyes::Closed)};
+    for (const Image& face : faces) {
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* a = pixelRow(body, y);
+            const uint32_t* b = pixelRow(face, y);
+            for (int x = 0; x < width; ++x)
+                if (a[x] != b[x])
+                    changed[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = true;
+        }
+    }
+    return changed;
+}
+
+// The clothes and hair overlays of one variant. In the game the hair is drawn over the
+// body and its face pictures ("sad.png", "closeEyes.png", cut from the look's own body),
+// and the clothes over the hair. So the hair overlay leaves out every pixel the sad face
+// or the closed eyes change (the brows keep their colour, so that is the face alone):
+// those faces show through it, and wherever they show the old hair it lays the new one
+// over them. The clothes overlay takes its pixels from the whole variant, so that where
+// the new hair's edges fall over the clothes they stay the new hair's.
+struct VariantOverlays {
+    Image outfit, hair;
+};
+VariantOverlays variantOverlays(const Image& body, const Look& look, const Face& f, int width, int height, int variant,
+                                int n) {
+    Look dressed = look;
+    dressed.clothes = variantClothes(look, variant);
+    const Image dressedBody = drawn(dressed, f, width, height);
+    Look tinted = dressed;
+    tinted.brows = browColour(look);
+    const HeadTint& tint = kHeadTints[n - 1][variant];
+    tinted.hair = tint.hair;
+    tinted.cap = tint.cap;
+    const Image tintedBody = drawn(tinted, f, width, height);
+    const std::vector<bool> own = faceChanges(look, f, body, width, height);
+    const std::vector<bool> theirs = faceChanges(tinted, f, tintedBody, width, height);
+    const auto byFace = [&](int x, int y) {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+        return own[i] || theirs[i];
+    };
+    return {differing(body, dressedBody, tintedBody, width, height, [](int, int) { return false; }),
+            differing(dressedBody, tintedBody, tintedBody, width, height, byFace)};
 }
 
 void customer(Output& out, int n) {
@@ -99,8 +179,11 @@ void customer(Output& out, int n) {
     Image body(p.width, p.height);
     drawBody(body.cr(), look, f, Expression::Happy, Eyes::Open);
     out.png(dir + "character" + std::to_string(n) + ".png", body);
-    for (int v = 0; v < kOutfitVariants; ++v)
-        out.png(dir + "outfit" + std::to_string(v + 2) + ".png", outfitOverlay(body, look, f, p.width, p.height, v));
+    for (int v = 0; v < kVariants; ++v) {
+        const VariantOverlays overlays = variantOverlays(body, look, f, p.width, p.height, v, n);
+        out.png(dir + "outfit" + std::to_string(v + 2) + ".png", overlays.outfit);
+        out.png(dir + "hair" + std::to_string(v + 2) + ".png", overlays.hair);
+    }
 
     {
         const int w = static_cast<int>(std::ceil(2 * (f.dx + f.rx + 4))),

@@ -159,7 +159,7 @@ void tuftsFront(cairo_t* cr, const Look& look, const Face& f) {
 void capFront(cairo_t* cr, const Look& look, const Face& f) {
     const double x = f.hx, R = f.R, T = headTop(f);
     const double band = f.browY - 13;
-    const Rgb red = look.accent;
+    const Rgb red = look.cap.r >= 0 ? look.cap : look.accent;
     // Tufts peeking out at the sides.
     std::vector<Shape> tufts;
     for (int side : {-1, 1})

@@ -34,6 +34,11 @@ struct Look {
     double eyeRx, eyeRy;
     bool lashes, freckles, glasses, earrings, wrinkles;
     Rgb lips;  // lipstick (only drawn when it differs from the skin)
+    // The brows' own colour; unset (negative), a shade of the hair. A look drawn with
+    // another hair colour keeps its brows, which the sad face moves.
+    Rgb brows = Rgb(-1, -1, -1);
+    // The cap's colour; unset, the accent.
+    Rgb cap = Rgb(-1, -1, -1);
 };
 
 constexpr int kCustomerCount = ::game::layout::kCustomerCount;
