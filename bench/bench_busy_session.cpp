@@ -22,7 +22,8 @@
 //   memcpy_avg_ms: a memcpy, per frame, of as many bytes as the frame wrote (its overdraw:
 //     every quad's pixels inside the rectangles drawn, and the clear of them);
 //   ratio_draw_to_memcpy (budget 3), ratio_draw_to_memcpy_busiest (the 1% of frames that
-//     wrote most); damaged_share: the mean share of the frame drawn again.
+//     wrote most); damaged_share: the mean share of the frame drawn again;
+//   run_copies_share: the share of drawn quads copied from runs rather than by SDL.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -240,6 +241,7 @@ void BM_BusySessionDrawn(benchmark::State& state) {
     std::vector<double> drawSeconds, memcpySeconds;
     std::vector<size_t> overdraw;
     double damagedShare = 0;
+    double runQuads = 0, allQuads = 0;
     FrameCopier copier;
     std::vector<double> gameSeconds, floorSeconds;
     std::vector<size_t> quadCounts;
@@ -258,6 +260,7 @@ void BM_BusySessionDrawn(benchmark::State& state) {
         memcpySeconds.clear();
         overdraw.clear();
         damagedShare = 0;
+        runQuads = allQuads = 0;
         engine::SdlRenderer& drawn = g->display->sdlRenderer();
         for (int f = 0; f < bench::kSessionFrames; ++f) {
             const auto touches = g->player.next(g->game.kitchen());
@@ -288,6 +291,8 @@ void BM_BusySessionDrawn(benchmark::State& state) {
             overdraw.push_back(bytes);
             damagedShare += static_cast<double>(drawn.damagedPixelsLastFrame()) / (960.0 * 640.0);
             quadCounts.push_back(recorder.quads.size());
+            runQuads += drawn.runCopiesLastFrame();
+            allQuads += drawn.quadsLastFrame();
             g->tally.look(g->game.kitchen());
         }
         state.SetIterationTime(std::accumulate(gameSeconds.begin(), gameSeconds.end(), 0.0));
@@ -338,6 +343,7 @@ void BM_BusySessionDrawn(benchmark::State& state) {
     }
     state.counters["ratio_draw_to_memcpy_busiest"] = busyDraw / std::max(1e-12, busyCopy);
     state.counters["damaged_share"] = damagedShare / frames;
+    state.counters["run_copies_share"] = runQuads / std::max(1.0, allQuads);
     reportSession(state, *g);
 }
 BENCHMARK(BM_BusySessionDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -33,6 +33,9 @@ protected:
         std::string error;
         display = HeadlessDisplay::create(error);
         ASSERT_TRUE(display) << error;
+        // These look at how quads reach SDL; copies from runs are checked against SDL's
+        // own drawing in RunCopiesTest.
+        display->sdlRenderer().setRunCopies(false);
     }
     Ref<Texture> texture(int w, int h, const std::vector<Color4B>& px) {
         return display->textureSource().createTexture(w, h, px.data(), "test");

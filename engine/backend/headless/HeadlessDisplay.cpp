@@ -18,6 +18,7 @@ std::unique_ptr<HeadlessDisplay> HeadlessDisplay::create(std::string& error, Siz
     display->size_ = designSize;
     display->surface_ = std::move(surface);
     display->renderer_ = std::make_unique<SdlRenderer>(display->surface_->context(), nullptr, designSize);
+    display->renderer_->setFrameSurface(display->surface_->surface());
     display->textures_ = std::make_unique<SdlTextureSource>(display->surface_->context());
     display->fonts_ = std::make_unique<SdlFontRasterizer>(*display->textures_);
     return display;

@@ -57,7 +57,23 @@ void FrameStretch::reach(const std::vector<Sample>& s, int lo, int hi, int& firs
            1;
 }
 
-SDL_Rect FrameStretch::stretch(const uint32_t* frame, const SDL_Rect& part, SDL_Surface* surface) const {
+const uint32_t* FrameStretch::across(const uint32_t* frame, int row, int x0, int width) {
+    for (int i = 0; i < 2; ++i) {
+        if (slotRow_[i] == row) return slot_[i].data();
+    }
+    // Rows are asked for in order, so the slot with the lower row is done with.
+    const int i = slotRow_[0] <= slotRow_[1] ? 0 : 1;
+    slotRow_[i] = row;
+    std::vector<uint32_t>& out = slot_[i];
+    out.resize(static_cast<size_t>(width));
+    const uint32_t* src = frame + static_cast<size_t>(row) * static_cast<size_t>(frameW_);
+    const Sample* c = columns_.data() + x0;
+    for (int x = 0; x < width; ++x)
+        out[static_cast<size_t>(x)] = blend(src[c[x].first], src[c[x].second], c[x].weight);
+    return out.data();
+}
+
+SDL_Rect FrameStretch::stretch(const uint32_t* frame, const SDL_Rect& part, SDL_Surface* surface) {
     SDL_Rect none{0, 0, 0, 0};
     if (!frame || !canWrite(surface) || columns_.empty() || rows_.empty()) return none;
     int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
@@ -69,20 +85,20 @@ SDL_Rect FrameStretch::stretch(const uint32_t* frame, const SDL_Rect& part, SDL_
     x1 = std::min(x1, surface->w - 1 - screen_.x);
     y1 = std::min(y1, surface->h - 1 - screen_.y);
     if (x1 < x0 || y1 < y0) return none;
+    const int width = x1 - x0 + 1;
+    slotRow_[0] = slotRow_[1] = -1;
     auto* base = static_cast<unsigned char*>(surface->pixels);
     for (int y = y0; y <= y1; ++y) {
         const Sample& r = rows_[static_cast<size_t>(y)];
-        const uint32_t* top = frame + static_cast<size_t>(r.first) * static_cast<size_t>(frameW_);
-        const uint32_t* bottom = frame + static_cast<size_t>(r.second) * static_cast<size_t>(frameW_);
-        auto* out = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(screen_.y + y) * surface->pitch) + screen_.x;
-        for (int x = x0; x <= x1; ++x) {
-            const Sample& c = columns_[static_cast<size_t>(x)];
-            const uint32_t upper = blend(top[c.first], top[c.second], c.weight);
-            const uint32_t lower = blend(bottom[c.first], bottom[c.second], c.weight);
-            out[x] = blend(upper, lower, r.weight) | 0xff000000U;
-        }
+        const uint32_t* upper = across(frame, r.first, x0, width);
+        const uint32_t* lower = across(frame, r.second, x0, width);
+        auto* out =
+            reinterpret_cast<uint32_t*>(base + static_cast<size_t>(screen_.y + y) * surface->pitch) + screen_.x + x0;
+        const uint32_t w = r.weight;
+        for (int x = 0; x < width; ++x)
+            out[x] = blend(upper[x], lower[x], w) | 0xff000000U;
     }
-    return SDL_Rect{screen_.x + x0, screen_.y + y0, x1 - x0 + 1, y1 - y0 + 1};
+    return SDL_Rect{screen_.x + x0, screen_.y + y0, width, y1 - y0 + 1};
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ public:
     void setGeometry(int frameW, int frameH, SDL_Rect screen);
     // The window pixels that sample any frame pixel of `part`, stretched from `frame`
     // (frameW pixels a row) into `surface`; the rectangle written (empty when none).
-    SDL_Rect stretch(const uint32_t* frame, const SDL_Rect& part, SDL_Surface* surface) const;
+    // Each frame row is blended across once and the rows then blended down, so a frame
+    // row shared by neighbouring window rows is not blended across again.
+    SDL_Rect stretch(const uint32_t* frame, const SDL_Rect& part, SDL_Surface* surface);
     // Surfaces it can write: 32 bits a pixel, red, green and blue where ARGB has them.
     static bool canWrite(const SDL_Surface* surface);
 
@@ -30,9 +32,15 @@ private:
     // The destination range [first, last] whose samples reach source [lo, hi].
     static void reach(const std::vector<Sample>& s, int lo, int hi, int& first, int& last);
 
+    // Frame row `row` blended across into window columns [x0, x0 + width), kept in one of
+    // two slots (the rows above and below the window row being written).
+    const uint32_t* across(const uint32_t* frame, int row, int x0, int width);
+
     int frameW_ = 0, frameH_ = 0;
     SDL_Rect screen_{0, 0, 0, 0};
     std::vector<Sample> columns_, rows_;
+    std::vector<uint32_t> slot_[2];
+    int slotRow_[2] = {-1, -1};
 };
 
 }  // namespace engine

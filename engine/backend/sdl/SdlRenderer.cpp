@@ -44,7 +44,7 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     batchTexture_ = nullptr;
     batchHandle_ = nullptr;
     batchDrawable_ = true;
-    drawCalls_ = quads_ = skipped_ = unblended_ = 0;
+    drawCalls_ = quads_ = skipped_ = unblended_ = runDrawn_ = 0;
     if (!r) return;
     SDL_SetRenderTarget(r, target_);
     int w = 0, h = 0;
@@ -53,6 +53,7 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     scaleY_ = design_.height > 0 ? static_cast<float>(h) / design_.height : 1.0f;
     outputW_ = w;
     outputH_ = h;
+    clip_ = {0, 0, w, h};
     clear_ = clearColour;
     kept_.clear();
     keptDamage_.clear();
@@ -61,6 +62,7 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, clearColour.r, clearColour.g, clearColour.b, clearColour.a);
     SDL_RenderClear(r);
+    sdlPending_ = true;
     // Untextured quads (the fade through black) blend with their vertex alpha.
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
@@ -142,6 +144,11 @@ void SdlRenderer::emit(const Converted& q) {
         batchOpaque_ = texture && texture->isOpaque();
     }
     if (!batchDrawable_) return;
+    if (batchHandle_ && drawRuns(q)) {
+        ++quads_;
+        ++runDrawn_;
+        return;
+    }
     if (batchOpaque_) {
         for (int i = 0; i < 4; ++i)
             batchOpaque_ = batchOpaque_ && q.v[i].color.a == 255;
@@ -149,6 +156,7 @@ void SdlRenderer::emit(const Converted& q) {
     if (context_.isSoftware() && batchHandle_ && (!q.axisAligned || q.turnedUv)) {
         flush();
         if (drawRotatedCopy(batchHandle_, q.v)) {
+            sdlPending_ = true;
             ++quads_;
             ++drawCalls_;
             return;
@@ -181,6 +189,8 @@ void SdlRenderer::drawDamaged() {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, clear_.r, clear_.g, clear_.b, clear_.a);
         SDL_RenderFillRect(r, &clip);
+        sdlPending_ = true;
+        clip_ = clip;
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         for (size_t i = 0; i < kept_.size(); ++i) {
             const FrameDamage::Quad& d = keptDamage_[i];
@@ -193,6 +203,7 @@ void SdlRenderer::drawDamaged() {
         batchTexture_ = nullptr;
     }
     SDL_RenderSetClipRect(r, nullptr);
+    clip_ = {0, 0, outputW_, outputH_};
 }
 
 void SdlRenderer::snapToPixels(SDL_Vertex v[4], const Texture& texture) {
@@ -285,6 +296,7 @@ void SdlRenderer::flush() {
         SDL_RenderGeometry(r, batchHandle_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
         if (unblended) SDL_SetTextureBlendMode(batchHandle_, SDL_BLENDMODE_BLEND);
+        sdlPending_ = true;
         ++drawCalls_;
         if (unblended) ++unblended_;
     }
@@ -302,11 +314,96 @@ void SdlRenderer::endFrame() {
     batchTexture_ = nullptr;
     batchHandle_ = nullptr;
     if (SDL_Renderer* r = context_.renderer()) SDL_RenderFlush(r);
+    sdlPending_ = false;
     ++framesDrawn_;
     lastDrawCalls_ = drawCalls_;
     lastQuads_ = quads_;
     lastSkipped_ = skipped_;
     lastUnblended_ = unblended_;
+    lastRunDrawn_ = runDrawn_;
+}
+
+void SdlRenderer::settle() {
+    if (!sdlPending_) return;
+    if (SDL_Renderer* r = context_.renderer()) SDL_RenderFlush(r);
+    sdlPending_ = false;
+}
+
+bool SdlRenderer::drawRuns(const Converted& q) {
+    if (!runCopies_ || !frame_ || target_ || !context_.isSoftware() || !q.texture || !q.axisAligned || q.turnedUv)
+        return false;
+    const SDL_Vertex* v = q.v;
+    // One colour (SDL interpolates differing corner colours over triangles) ...
+    for (int i = 1; i < 4; ++i) {
+        if (!sameColour(v[i].color, v[0].color)) return false;
+    }
+    // ... on whole pixels, upright and unflipped ...
+    const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return false;
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1)) return false;
+    if (x1 <= x0 || y1 <= y0 || std::fabs(x0) > 1e6f || std::fabs(y0) > 1e6f || x1 - x0 > 1e6f || y1 - y0 > 1e6f)
+        return false;
+    const SDL_FPoint t0 = v[0].tex_coord, t2 = v[2].tex_coord;
+    if (v[1].tex_coord.x != t2.x || v[1].tex_coord.y != t0.y || v[3].tex_coord.x != t0.x || v[3].tex_coord.y != t2.y)
+        return false;
+    // ... showing whole texels at their own size (the source rectangle SDL takes from these
+    // products is then the same however it rounds).
+    const int texW = q.texture->width(), texH = q.texture->height();
+    const float u0 = t0.x * static_cast<float>(texW), u1 = t2.x * static_cast<float>(texW);
+    const float w0 = t0.y * static_cast<float>(texH), w1 = t2.y * static_cast<float>(texH);
+    if (u0 != std::floor(u0) || u1 != std::floor(u1) || w0 != std::floor(w0) || w1 != std::floor(w1)) return false;
+    if (u1 - u0 != x1 - x0 || w1 - w0 != y1 - y0 || u0 < 0 || w0 < 0 || u1 > static_cast<float>(texW) ||
+        w1 > static_cast<float>(texH))
+        return false;
+    auto* texture = dynamic_cast<SdlTexture*>(q.texture);
+    if (!texture) return false;
+    const RunImage* runs = runsFor(*texture);
+    if (!runs) return false;
+    // Earlier quads of this batch and anything SDL still holds come first.
+    flush();
+    settle();
+    const SDL_Color c = v[0].color;
+    const RunImage::Rect source{static_cast<int>(u0), static_cast<int>(w0), static_cast<int>(u1 - u0),
+                                static_cast<int>(w1 - w0)};
+    const RunImage::Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    if (SDL_MUSTLOCK(frame_)) SDL_LockSurface(frame_);
+    runs->draw(source, static_cast<int>(x0), static_cast<int>(y0), static_cast<uint32_t*>(frame_->pixels),
+               frame_->pitch / 4, clip, {c.r, c.g, c.b, c.a});
+    if (SDL_MUSTLOCK(frame_)) SDL_UnlockSurface(frame_);
+    return true;
+}
+
+const RunImage* SdlRenderer::runsFor(SdlTexture& texture) {
+    if (texture.runsTried()) return texture.runs();
+    texture.setRuns(nullptr);
+    SDL_Renderer* r = context_.renderer();
+    SDL_Texture* handle = texture.handle();
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    // The blends RunImage matches are SDL's between ARGB8888 pixels.
+    if (!r || !handle || SDL_QueryTexture(handle, &format, nullptr, &w, &h) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || frame_->format->format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
+        return nullptr;
+    // The pixels, copied unblended into a target of their own and read back.
+    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(handle, &blend);
+    SDL_SetRenderTarget(r, copy);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    const bool read = SDL_RenderCopy(r, handle, nullptr, nullptr) == 0 &&
+                      SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetTextureBlendMode(handle, blend);
+    SDL_SetRenderTarget(r, previous);
+    SDL_DestroyTexture(copy);
+    // Back on the frame: its clip is where this frame is being drawn.
+    if (clip_.x != 0 || clip_.y != 0 || clip_.w != outputW_ || clip_.h != outputH_) SDL_RenderSetClipRect(r, &clip_);
+    if (read) texture.setRuns(std::make_unique<RunImage>(pixels.data(), w, h));
+    return texture.runs();
 }
 
 }  // namespace engine

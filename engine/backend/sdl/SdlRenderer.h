@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/backend/sdl/FrameDamage.h"
+#include "engine/backend/sdl/RunImage.h"
 #include "engine/backend/sdl/SdlRenderContext.h"
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/View.h"
 
 namespace engine {
+
+class SdlTexture;
 
 // Draws quads as textured triangles with SDL_RenderGeometry, one call per run of
 // consecutive quads of one texture. Fully transparent quads are left out, upright quads
@@ -29,6 +32,10 @@ namespace engine {
 // until its end, compared tile by tile with the frame before (FrameDamage), and only the
 // damaged rectangles are cleared and drawn, clipped to them. The pixels are exactly those
 // of a full redraw. Anything else that draws into the same output must call invalidate().
+//
+// Where the output is a surface it can reach (setFrameSurface), a software renderer copies
+// upright pictures at their own size on whole pixels itself, from runs (RunImage): the
+// pixels SDL would draw, without blending the transparent and opaque parts.
 class SdlRenderer : public Renderer {
 public:
     // `target` is the texture the frame is drawn into, or null for the renderer's own
@@ -46,6 +53,14 @@ public:
     // Fully transparent quads left out, and geometry calls copied without blending.
     int skippedLastFrame() const { return lastSkipped_; }
     int unblendedCallsLastFrame() const { return lastUnblended_; }
+
+    // The surface the renderer's own output is (target null, software renderer): upright
+    // copies at a picture's own size are then drawn straight into it from runs.
+    void setFrameSurface(SDL_Surface* surface) { frame_ = surface; }
+    // On by default where there is a frame surface; off, SDL draws every quad.
+    void setRunCopies(bool on) { runCopies_ = on; }
+    // Quads of the last frame drawn from runs.
+    int runCopiesLastFrame() const { return lastRunDrawn_; }
 
     // Drawing only what changed (on by default where the renderer is software; a GPU
     // draws whole frames). OVL_FULL_REDRAW=1 in the environment turns it off.
@@ -79,6 +94,13 @@ private:
     // Draws a rotated rectangle with one uniform colour as a rotated copy; false (nothing
     // drawn) for any other quad.
     bool drawRotatedCopy(SDL_Texture* texture, const SDL_Vertex v[4]);
+    // Draws an upright copy at the picture's own size on whole pixels from its runs, into
+    // the frame surface, clipped to clip_; false (nothing drawn) for any other quad.
+    bool drawRuns(const Converted& q);
+    // The texture's runs, read back and encoded at its first use; null when unusable.
+    const RunImage* runsFor(SdlTexture& texture);
+    // Runs SDL's queued drawing, before the frame's pixels are written directly.
+    void settle();
     // Puts an upright quad that shows its texels at exactly their own size on whole
     // pixels, keeping that size; leaves any other quad alone.
     static void snapToPixels(SDL_Vertex v[4], const Texture& texture);
@@ -96,6 +118,12 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 
+    SDL_Surface* frame_ = nullptr;
+    bool runCopies_ = true;
+    // SDL may hold drawing not yet done in the frame.
+    bool sdlPending_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
+
     bool tracking_ = false;
     Color4B clear_{0, 0, 0, 255};
     int outputW_ = 0, outputH_ = 0;
@@ -105,8 +133,8 @@ private:
     std::vector<FrameDamage::Area> lastDamage_;
     uint64_t framesDrawn_ = 0;
 
-    int drawCalls_ = 0, quads_ = 0, skipped_ = 0, unblended_ = 0;
-    int lastDrawCalls_ = 0, lastQuads_ = 0, lastSkipped_ = 0, lastUnblended_ = 0;
+    int drawCalls_ = 0, quads_ = 0, skipped_ = 0, unblended_ = 0, runDrawn_ = 0;
+    int lastDrawCalls_ = 0, lastQuads_ = 0, lastSkipped_ = 0, lastUnblended_ = 0, lastRunDrawn_ = 0;
 };
 
 }  // namespace engine

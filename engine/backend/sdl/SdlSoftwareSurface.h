@@ -20,6 +20,8 @@ public:
     SdlSoftwareSurface& operator=(const SdlSoftwareSurface&) = delete;
 
     SdlRenderContext& context() { return *context_; }
+    // The frame itself, which the context's renderer draws into.
+    SDL_Surface* surface() { return surface_; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
     // Pixel at column x, row y counted from the top.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A picture kept as runs per row for copying it at its own size: transparent runs are
+// skipped, opaque runs copied, and only the pixels in between blended. The blending is
+// SDL's software blend for SDL_BLENDMODE_BLEND between ARGB8888 pixels, to the bit (its
+// plain per-pixel-alpha blend without modulation, its modulating blend with a colour or
+// an opacity), so a picture drawn this way is exactly the picture SDL would draw.
+class RunImage {
+public:
+    // `pixels`: ARGB8888, `width` a row, `height` rows.
+    RunImage(const uint32_t* pixels, int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Runs in all rows (for tests and figures).
+    size_t runCount() const { return runs_.size(); }
+
+    struct Rect {
+        int x, y, w, h;
+    };
+    // Colour and opacity the picture is drawn with (255 each: as it is).
+    struct Modulation {
+        uint8_t r, g, b, a;
+    };
+    // Draws the picture's `source` rectangle (inside the picture) with its top left at
+    // (x, y) of `frame` (ARGB8888, `stride` pixels a row), only where it falls inside
+    // `clip` (which must lie inside the frame).
+    void draw(const Rect& source, int x, int y, uint32_t* frame, int stride, const Rect& clip,
+              Modulation modulation) const;
+
+private:
+    struct Run {
+        int x, length;
+        bool opaque;  // every pixel opaque; otherwise every pixel partly transparent
+    };
+
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+    std::vector<Run> runs_;
+    std::vector<uint32_t> rowStart_;  // first run of each row, and one past the last
+};
+
+}  // namespace engine
