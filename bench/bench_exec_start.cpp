@@ -12,7 +12,8 @@
 // their constructors run, nothing of the game started). Ratios: `ratio_to_true`,
 // `ratio_to_version`. Run it pinned (`taskset -c 3 build/release/bench/bench_exec_start`);
 // OVL_BENCH_RUNS sets the number of starts of each (default 25); OVL_BENCH_GAME names
-// another build of the program to start (say, an earlier one kept for comparison).
+// another build of the program to start (say, an earlier one kept for comparison) and
+// OVL_BENCH_ASSETS another asset folder (the assets that build generated).
 //
 // Nothing here asserts a time.
 #include <benchmark/benchmark.h>
@@ -108,6 +109,11 @@ std::string gameBinary() {
     return env && *env ? env : OVL_GAME_BINARY;
 }
 
+std::string assetFolder() {
+    const char* env = std::getenv("OVL_BENCH_ASSETS");
+    return env && *env ? env : OVL_ASSET_DIR;
+}
+
 int runs() {
     const char* env = std::getenv("OVL_BENCH_RUNS");
     const int n = env ? std::atoi(env) : 0;
@@ -115,7 +121,7 @@ int runs() {
 }
 
 void BM_ExecToFirstFrame(benchmark::State& state) {
-    if (!fs::exists(fs::path(OVL_ASSET_DIR) / "manifest.json")) {
+    if (!fs::exists(fs::path(assetFolder()) / "manifest.json")) {
         state.SkipWithError("no generated assets");
         return;
     }
@@ -129,7 +135,7 @@ void BM_ExecToFirstFrame(benchmark::State& state) {
             const Timing version = timeChild({gameBinary(), "--version"});
             const std::string data = work.path + "/data-" + std::to_string(i);
             const Timing game = timeChild(
-                {gameBinary(), "--headless", "--assets", OVL_ASSET_DIR, "--data-dir", data, "--script", script});
+                {gameBinary(), "--headless", "--assets", assetFolder(), "--data-dir", data, "--script", script});
             std::error_code ignored;
             fs::remove_all(data, ignored);
             if (!floorTrue.ok || !version.ok || !game.ok || game.firstByteMs < 0) {

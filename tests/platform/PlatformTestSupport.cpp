@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/backend/sdl/PngReader.h"
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/backend/png/PngReader.h"
+#include "engine/backend/png/PngWriter.h"
 #include "engine/base/Log.h"
 
 namespace platformtest {

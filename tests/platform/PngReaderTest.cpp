@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "PlatformTestSupport.h"
-#include "engine/backend/sdl/PngReader.h"
+#include "engine/backend/png/PngReader.h"
 
 namespace {
 

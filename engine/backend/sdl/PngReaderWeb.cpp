@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "engine/backend/sdl/PngReader.h"
+#include "engine/backend/png/PngReader.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/backend/png/PngWriter.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ uint32_t formatOf(PngPixels layout) {
 }  // namespace
 
 bool writePng(std::FILE* file, int width, int height, const uint8_t* pixels, size_t pitch, PngPixels layout,
-              std::string& error) {
+              std::string& error, PngFilters) {
     if (width <= 0 || height <= 0 || !pixels) {
         error = "no pixels to write";
         return false;

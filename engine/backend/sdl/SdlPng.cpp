@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/backend/png/PngWriter.h"
 
 namespace engine {
 

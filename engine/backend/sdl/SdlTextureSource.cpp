@@ -5,7 +5,7 @@
 #include <new>
 #include <system_error>
 
-#include "engine/backend/sdl/PngReader.h"
+#include "engine/backend/png/PngReader.h"
 #include "engine/backend/sdl/SdlPixels.h"
 #include "engine/backend/sdl/SdlTexture.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/png/PngReader.h"
 #include "engine/backend/sdl/GpuProbe.h"
 #include "engine/backend/sdl/Letterbox.h"
-#include "engine/backend/sdl/PngReader.h"
 #include "engine/backend/sdl/RoundedRect.h"
 #include "engine/backend/sdl/SdlDisplayScale.h"
 #include "engine/backend/sdl/SdlPng.h"

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/PngWriter.h"
+#include "engine/backend/png/PngWriter.h"
 
 #include <png.h>
 
@@ -31,13 +31,14 @@ void flushBytes(png_structp png) {
 }
 
 bool encode(png_structp png, png_infop info, WriteContext& context, int width, int height, const uint8_t* pixels,
-            size_t pitch, PngPixels layout) {
+            size_t pitch, PngPixels layout, PngFilters filters) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, &context, writeBytes, flushBytes);
     const bool alpha = layout == PngPixels::Rgba || layout == PngPixels::Bgra;
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (filters == PngFilters::None) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     if (layout == PngPixels::Bgra || layout == PngPixels::Bgrx) png_set_bgr(png);
     if (layout == PngPixels::Bgrx) png_set_filler(png, 0, PNG_FILLER_AFTER);
@@ -50,7 +51,7 @@ bool encode(png_structp png, png_infop info, WriteContext& context, int width, i
 }  // namespace
 
 bool writePng(std::FILE* file, int width, int height, const uint8_t* pixels, size_t pitch, PngPixels layout,
-              std::string& error) {
+              std::string& error, PngFilters filters) {
     if (width <= 0 || height <= 0 || !pixels) {
         error = "no pixels to write";
         return false;
@@ -63,7 +64,7 @@ bool writePng(std::FILE* file, int width, int height, const uint8_t* pixels, siz
     if (!info) {
         error = "out of memory";
     } else {
-        ok = encode(png, info, context, width, height, pixels, pitch, layout);
+        ok = encode(png, info, context, width, height, pixels, pitch, layout, filters);
         if (!ok) error = context.message;
     }
     png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/PngReader.h"
+#include "engine/backend/png/PngReader.h"
 
 #include <png.h>
 
