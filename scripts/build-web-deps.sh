@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser game links (SDL2, SDL2_image with libwebp, SDL2_ttf with
-# FreeType, SDL2_mixer with its own Vorbis decoder, SQLite, pugixml) with emscripten from Debian's source packages at pinned
-# versions, into a cache folder outside the build tree, and prints that folder.
+# FreeType, SDL2_mixer with its own Vorbis decoder, SQLite, pugixml) with emscripten from
+# Debian's source packages at pinned versions, our patches (web-patches/) applied, into a
+# cache folder outside the build tree, and prints that folder.
 #
-# The folder is named after the versions, the compiler and the recipe number below (raise
-# it when a build option changes), so a change of any of them builds afresh and an
-# unchanged one is reused as it is. A build that stops half-way leaves no folder behind
-# that looks finished. emscripten's own ports
-# download from the internet and are never used: every archive is linked by its path.
+# The folder is named after the versions, the compiler, the patches and the recipe number
+# below (raise it when a build option changes), so a change of any of them builds afresh
+# and an unchanged one is reused as it is. A build that stops half-way leaves no folder
+# behind that looks finished. emscripten's own ports download from the internet and are
+# never used: every archive is linked by its path.
 set -euo pipefail
 
 packages=(
@@ -26,7 +27,10 @@ jobs="${JOBS:-$(nproc)}"
 here="$(cd "$(dirname "$0")" && pwd)"
 command -v emcc >/dev/null || { echo "build-web-deps: emcc is missing: run scripts/install-deps.sh" >&2; exit 1; }
 
-key=$( (printf '%s\n' "${packages[@]}"; emcc --version | head -1; echo "recipe $recipe") | sha256sum | cut -c1-16)
+# Our fixes to the sources, one file per change, named after the source package they patch.
+patches=("$here"/web-patches/*.patch)
+key=$( (printf '%s\n' "${packages[@]}"; emcc --version | head -1; echo "recipe $recipe"; cat "${patches[@]}") |
+    sha256sum | cut -c1-16)
 cache="${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/ovenlark/web-deps/${key}"
 if [ -f "$cache/.complete" ]; then
     echo "$cache"
@@ -52,6 +56,11 @@ mkdir -p "$work/src" "$prefix"
     exit 1
 }
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+for p in "${patches[@]}"; do
+    package="$(basename "$p")"
+    package="${package%%-*}"
+    patch -d "$(src "$package")" -p1 --quiet <"$p" || { log "$(basename "$p") does not apply to $package"; exit 1; }
+done
 
 # The JS optimizer needs the distribution's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
