@@ -2,6 +2,7 @@
 // is smaller. Whatever is kept must decode to exactly the pixels Cairo's file holds.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -11,8 +12,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/PictureFile.h"
 #include "engine/backend/png/PngReader.h"

@@ -23,7 +23,8 @@ std::vector<uint32_t> decoded(const std::string& file, int& width, int& height, 
         return {reinterpret_cast<uint8_t*>(pixels.data()), static_cast<size_t>(width) * 4};
     };
     std::string error;
-    if (!engine::readPng(file, rowsFor, opaque, error)) throw std::runtime_error("cannot read back " + file + ": " + error);
+    if (!engine::readPng(file, rowsFor, opaque, error))
+        throw std::runtime_error("cannot read back " + file + ": " + error);
     return pixels;
 }
 
@@ -35,10 +36,9 @@ std::string unfiltered(const std::vector<uint32_t>& pixels, int width, int heigh
     if (!memory) return {};
     std::string error;
     // ARGB8888 words: B, G, R, A bytes on this (little-endian) build machine.
-    const bool ok = engine::writePng(memory, width, height, reinterpret_cast<const uint8_t*>(pixels.data()),
-                                     static_cast<size_t>(width) * 4,
-                                     alpha ? engine::PngPixels::Bgra : engine::PngPixels::Bgrx, error,
-                                     engine::PngFilters::None);
+    const bool ok = engine::writePng(
+        memory, width, height, reinterpret_cast<const uint8_t*>(pixels.data()), static_cast<size_t>(width) * 4,
+        alpha ? engine::PngPixels::Bgra : engine::PngPixels::Bgrx, error, engine::PngFilters::None);
     std::fclose(memory);
     std::string bytes = ok ? std::string(buffer, size) : std::string();
     std::free(buffer);
