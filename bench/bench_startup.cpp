@@ -20,8 +20,9 @@
 // OVL_BENCH_WINDOW (default 1440x960, no desktop scaling) at 60 frames a second, as the
 // window loop paces it, in a fresh process: its processor time (user + system, from
 // /proc/self/stat) as a share of one core (`cpu_percent`, budget 8 without a GPU). The
-// floor, also in a fresh process, is a bare window of the same size showing a whole frame
-// stretched by SDL each frame (`floor_cpu_percent`). Needs a display (xvfb-run will do).
+// floor, also in a fresh process, is a plain SDL program (not the game's window code): a
+// window of the same size whose software renderer stretches a cleared frame of the design
+// size over it each frame (`floor_cpu_percent`). Needs a display (xvfb-run will do).
 //
 // Nothing here asserts a time or a size.
 #include <benchmark/benchmark.h>
@@ -44,6 +45,7 @@
 
 #include "bench/BusySession.h"
 #include "engine/backend/headless/HeadlessDisplay.h"
+#include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/WindowedRunner.h"
 #include "engine/backend/sqlite/SqliteStore.h"
@@ -310,18 +312,38 @@ void pacedCpu(Frame&& frame) {
 }
 
 int bareCpuChild() {
-    std::string error;
-    auto window = engine::SdlWindow::create(cpuWindowOptions(), error);
-    if (!window) return 1;
+    // A plain SDL program, not the game's window: SDL's software renderer on the window, a
+    // frame texture of the design size cleared and stretched smoothly over the window each
+    // frame, as SDL would show a game without a GPU that draws nothing.
+    const engine::SdlWindow::Options options = cpuWindowOptions();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, 0);
+    SDL_Renderer* r =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    const int fw = static_cast<int>(options.designSize.width), fh = static_cast<int>(options.designSize.height);
+    SDL_Texture* frame = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, fw, fh) : nullptr;
+    if (!frame) return 1;
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    const engine::Rect screen = engine::letterbox(
+        engine::Size(static_cast<float>(options.width), static_cast<float>(options.height)), options.designSize);
+    const SDL_Rect to{static_cast<int>(screen.minX()), static_cast<int>(screen.minY()),
+                      static_cast<int>(screen.size.width), static_cast<int>(screen.size.height)};
     pacedCpu([&] {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
-        window->renderer().beginFrame({0, 0, 0, 255});
-        window->renderer().endFrame();
-        window->presentWholeNext();
-        window->present();
+        SDL_SetRenderTarget(r, frame);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderClear(r);
+        SDL_RenderCopy(r, frame, nullptr, &to);
+        SDL_RenderPresent(r);
     });
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
     return 0;
 }
 

@@ -107,7 +107,20 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
     w->design_ = options.designSize;
     const int dw = static_cast<int>(std::lround(options.designSize.width));
     const int dh = static_cast<int>(std::lround(options.designSize.height));
-    w->target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
+    if (w->context_->isSoftware()) {
+        w->frame_ = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* frameRenderer = w->frame_ ? SDL_CreateSoftwareRenderer(w->frame_) : nullptr;
+        if (!frameRenderer) {
+            error = std::string("no frame for the window (") + SDL_GetError() + ")";
+            return nullptr;
+        }
+        w->frameContext_ = std::make_unique<SdlRenderContext>(frameRenderer);
+        w->target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, dw, dh);
+        w->windowTextures_ = std::make_unique<SdlTextureSource>(*w->context_);
+        w->windowFonts_ = std::make_unique<SdlFontRasterizer>(*w->windowTextures_);
+    } else {
+        w->target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
+    }
     if (!w->target_) {
         error = std::string("no frame texture for the window (") + SDL_GetError() + ")";
         return nullptr;
@@ -116,8 +129,10 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const Options& options, std::string
     // core more at 1440 x 960 than nearest-pixel stretching, and text and outlines stay clean.
     SDL_SetTextureScaleMode(w->target_, SDL_ScaleModeLinear);
     w->bars_ = std::make_unique<LetterboxBars>(r);
-    w->renderer_ = std::make_unique<SdlRenderer>(*w->context_, w->target_, options.designSize);
-    w->textures_ = std::make_unique<SdlTextureSource>(*w->context_);
+    SdlRenderContext& drawing = w->frameContext_ ? *w->frameContext_ : *w->context_;
+    w->renderer_ = std::make_unique<SdlRenderer>(drawing, w->frame_ ? nullptr : w->target_, options.designSize);
+    if (w->frame_) w->renderer_->setFrameSurface(w->frame_);
+    w->textures_ = std::make_unique<SdlTextureSource>(drawing);
     w->fonts_ = std::make_unique<SdlFontRasterizer>(*w->textures_);
     return w;
 }
@@ -127,8 +142,13 @@ SdlWindow::~SdlWindow() {
     fonts_.reset();
     textures_.reset();
     renderer_.reset();
+    windowFonts_.reset();
+    windowTextures_.reset();
     bars_.reset();
     if (target_ && context_ && context_->renderer()) SDL_DestroyTexture(target_);
+    // The frame's renderer draws into the frame, so it goes first.
+    frameContext_.reset();
+    if (frame_) SDL_FreeSurface(frame_);
     context_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -177,7 +197,9 @@ bool SdlWindow::setIcon(const std::string& pngFile, std::string& error) {
 
 void SdlWindow::setPausedFont(const std::string& fontFile) {
     std::string error;
-    pausedText_ = fonts_->renderText(fontFile, kPausedTextRaster, "Paused", {74, 42, 24, 255}, error);
+    // Drawn by the window's renderer, so made there.
+    SdlFontRasterizer& fonts = windowFonts_ ? *windowFonts_ : *fonts_;
+    pausedText_ = fonts.renderText(fontFile, kPausedTextRaster, "Paused", {74, 42, 24, 255}, error);
     if (!pausedText_) {
         log("the paused banner has no text: %s", error.c_str());
         return;
@@ -232,16 +254,13 @@ bool SdlWindow::presentStretched() {
     // The output size (and with it the screen rectangle) is the window's only off the target.
     SDL_SetRenderTarget(r, nullptr);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!FrameStretch::canWrite(surface)) return false;
-    int fw = 0, fh = 0;
-    SDL_QueryTexture(target_, nullptr, nullptr, &fw, &fh);
+    if (!frame_ || !FrameStretch::canWrite(surface)) return false;
+    const int fw = frame_->w, fh = frame_->h;
     const SDL_Rect screen = toSdl(screenRectInPixels());
     const uint64_t frame = renderer_->framesDrawn();
     const bool part = !wholeNext_ && !paused_ && !lastShowedPaused_ && frame == lastFrame_ + 1 &&
                       screen.x == lastScreen_.x && screen.y == lastScreen_.y && screen.w == lastScreen_.w &&
-                      screen.h == lastScreen_.h && surface->w == lastSurfaceW_ && surface->h == lastSurfaceH_ &&
-                      mirror_.size() == static_cast<size_t>(fw) * static_cast<size_t>(fh);
-    mirror_.resize(static_cast<size_t>(fw) * static_cast<size_t>(fh));
+                      screen.h == lastScreen_.h && surface->w == lastSurfaceW_ && surface->h == lastSurfaceH_;
     stretch_.setGeometry(fw, fh, screen);
 
     // The frame's pixels where they changed (all of them for a whole present).
@@ -252,12 +271,8 @@ bool SdlWindow::presentStretched() {
     } else {
         changed.push_back({0, 0, fw, fh});
     }
-    SDL_SetRenderTarget(r, target_);
-    for (const SDL_Rect& c : changed) {
-        uint32_t* at = mirror_.data() + static_cast<size_t>(c.y) * static_cast<size_t>(fw) + c.x;
-        SDL_RenderReadPixels(r, &c, SDL_PIXELFORMAT_ARGB8888, at, fw * 4);
-    }
-    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderFlush(frameContext_->renderer());
+    const auto* pixels = static_cast<const uint32_t*>(frame_->pixels);
 
     sent_.clear();
     if (!part) {
@@ -268,7 +283,7 @@ bool SdlWindow::presentStretched() {
     }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     for (const SDL_Rect& c : changed) {
-        const SDL_Rect written = stretch_.stretch(mirror_.data(), c, surface);
+        const SDL_Rect written = stretch_.stretch(pixels, c, surface);
         if (written.w > 0 && written.h > 0) sent_.push_back(written);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -304,12 +319,24 @@ void SdlWindow::present() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(r, &outW, &outH);
     if (bars_) bars_->draw({0, 0, outW, outH}, screen);
-    SDL_RenderCopy(r, target_, nullptr, &screen);
+    copyFrame(r, screen);
     if (paused_) drawPausedBanner(r, screen);
     SDL_RenderPresent(r);
 }
 
+void SdlWindow::copyFrame(SDL_Renderer* r, const SDL_Rect& screen) {
+    if (frame_) {
+        SDL_RenderFlush(frameContext_->renderer());
+        SDL_UpdateTexture(target_, nullptr, frame_->pixels, frame_->pitch);
+    }
+    SDL_RenderCopy(r, target_, nullptr, &screen);
+}
+
 bool SdlWindow::saveFrame(const std::string& path, std::string& error) {
+    if (frame_) {
+        SDL_RenderFlush(frameContext_->renderer());
+        return savePngAsNewFile(frame_, path, error);
+    }
     SDL_Renderer* r = context_->renderer();
     int w = 0, h = 0;
     SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);

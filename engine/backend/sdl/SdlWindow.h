@@ -22,6 +22,10 @@ namespace engine {
 // shape in the window, centred between dark bars (scaling every sprite on its own costs
 // far more on a software renderer). It is drawn at the drawable's size, so HiDPI screens
 // get every pixel.
+//
+// Without a GPU the frame is a surface in main memory with a software renderer of its own
+// (the game's textures live there): the frame renderer writes its pixels directly, and the
+// window's software renderer only draws the bars and the paused banner.
 class SdlWindow {
 public:
     struct Options {
@@ -105,10 +109,23 @@ private:
     // kind it cannot write (SDL's own stretch is used then).
     bool presentStretched();
 
+    // Draws the whole frame over the game's screen with the window's renderer (the frame
+    // surface uploaded first).
+    void copyFrame(SDL_Renderer* r, const SDL_Rect& screen);
+
     SdlLibrary library_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
+    // The window's renderer.
     std::unique_ptr<SdlRenderContext> context_;
+    // Without a GPU: the frame in main memory and the renderer drawing into it, and a
+    // font rasteriser for the banner's text on the window's renderer.
+    SDL_Surface* frame_ = nullptr;
+    std::unique_ptr<SdlRenderContext> frameContext_;
+    std::unique_ptr<SdlTextureSource> windowTextures_;
+    std::unique_ptr<SdlFontRasterizer> windowFonts_;
+    // The frame texture: the render target (GPU), or the frame surface's copy on the
+    // window's renderer for SDL's own stretch.
     SDL_Texture* target_ = nullptr;
     std::unique_ptr<LetterboxBars> bars_;
     Size design_;
@@ -119,9 +136,7 @@ private:
     std::unique_ptr<SdlFontRasterizer> fonts_;
     bool paused_ = false;
     Ref<Texture> pausedText_;
-    // The software present: the frame's pixels read back where they changed, the stretch,
-    // and what the window showed after the last present.
-    std::vector<uint32_t> mirror_;
+    // The software present: the stretch and what the window showed after the last present.
     FrameStretch stretch_;
     std::vector<SDL_Rect> sent_;
     bool stretchUnusable_ = false;
