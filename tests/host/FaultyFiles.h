@@ -25,6 +25,9 @@ public:
     void setDiskFull(bool full) { diskFull_ = full; }
 
     int readsFailed() const { return readsFailed_; }
+    // Syncs asked of any file (database or journal) since the layer was made.
+    int syncs() const { return syncs_; }
+    void countSync() { ++syncs_; }
 
     bool takeReadFault();
     bool diskFull() const { return diskFull_; }
@@ -34,6 +37,7 @@ private:
     sqlite3_vfs* previousDefault_;
     std::atomic<int> failingReads_{0};
     std::atomic<int> readsFailed_{0};
+    std::atomic<int> syncs_{0};
     std::atomic<bool> diskFull_{false};
 };
 

@@ -191,6 +191,21 @@ INSTANTIATE_TEST_SUITE_P(Moments, PendingSave,
                                          LandingCase{"Exit", Moment::Exit}),
                          [](const testing::TestParamInfo<LandingCase>& i) { return std::string(i.param.name); });
 
+// A new store's empty table waits for no disk: a crash could only lose the nothing it
+// holds. The first value written is synced (journal and database) like every later one.
+TEST_F(GameStore, ANewStoreIsMadeWithoutSyncingAndItsFirstValueIsSynced) {
+    const int before = faults.syncs();
+    openGameStore();
+    ASSERT_TRUE(fs::exists(file()));
+    EXPECT_EQ(faults.syncs(), before);
+    store->setIntegerForKey(kKey, 7);
+    EXPECT_GE(faults.syncs(), before + 2) << "the journal and the database";
+    EXPECT_EQ(OtherProgram(file()).stored(), 7);
+    const int afterWrite = faults.syncs();
+    store->setIntegerForKey(kKey, 8);
+    EXPECT_GE(faults.syncs(), afterWrite + 2);
+}
+
 TEST_F(GameStore, ASaveThatCannotLandBeforeExitIsReported) {
     seed(1);
     openGameStore();

@@ -38,6 +38,13 @@ for pkg in "${font_packages[@]}"; do
 done
 [[ $(dpkg-deb -f "$game_deb" Depends) == *"ovenlark-data (= $version)"* ]] &&
     pass "ovenlark depends on its own ovenlark-data" || fail "ovenlark's Depends: $(dpkg-deb -f "$game_deb" Depends)"
+# The sound and font libraries are loaded by name at run time, so the linker's dependencies
+# never name them: the package must.
+game_depends=$(dpkg-deb -f "$game_deb" Depends)
+for pkg in libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0; do
+    [[ ", $game_depends," == *", $pkg"[\ ,]* ]] && pass "ovenlark depends on $pkg (loaded at run time)" ||
+        fail "ovenlark does not depend on $pkg, which it loads at run time: $game_depends"
+done
 
 work=$dir/check
 rm -rf "$work" && mkdir -p "$work/root" "$work/data" || exit 1

@@ -1,17 +1,20 @@
 #include "PlatformTestSupport.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <lame/lame.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/backend/png/PngReader.h"
+#include "engine/backend/png/PngWriter.h"
 #include "engine/base/Log.h"
 
 namespace platformtest {
@@ -67,21 +70,25 @@ TempDir::~TempDir() {
 }
 
 void writePng(const std::string& path, int width, int height, const PixelFunction& pixel) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) throw std::runtime_error(SDL_GetError());
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < width; ++x) {
             const engine::Color4B c = pixel(x, y);
-            row[x * 4 + 0] = c.r;
-            row[x * 4 + 1] = c.g;
-            row[x * 4 + 2] = c.b;
-            row[x * 4 + 3] = c.a;
+            uint8_t* p =
+                rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
         }
     }
-    const int rc = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) throw std::runtime_error(IMG_GetError());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    std::string error;
+    const bool ok = engine::writePng(file, width, height, rgba.data(), static_cast<size_t>(width) * 4,
+                                     engine::PngPixels::Rgba, error);
+    std::fclose(file);
+    if (!ok) throw std::runtime_error(error);
 }
 
 void writeSolidPng(const std::string& path, int width, int height, engine::Color4B colour) {
@@ -161,16 +168,22 @@ void writeMp3(const std::string& path, double seconds) {
 }
 
 engine::Color4B pngPixel(const std::string& path, int x, int y, int* width, int* height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) throw std::runtime_error(IMG_GetError());
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (width) *width = s->w;
-    if (height) *height = s->h;
-    const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    engine::Color4B c{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(s);
-    return c;
+    std::vector<uint32_t> argb;
+    int w = 0, h = 0;
+    const auto rowsFor = [&](const engine::PngSize& size, std::string&) -> engine::PngRows {
+        w = size.width;
+        h = size.height;
+        argb.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        return {reinterpret_cast<uint8_t*>(argb.data()), static_cast<size_t>(w) * 4};
+    };
+    bool opaque = false;
+    std::string error;
+    if (!engine::readPng(path, rowsFor, opaque, error)) throw std::runtime_error(path + ": " + error);
+    if (width) *width = w;
+    if (height) *height = h;
+    const uint32_t v = argb[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    return engine::Color4B{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v),
+                           static_cast<uint8_t>(v >> 24)};
 }
 
 bool near(engine::Color4B a, engine::Color4B b, int tolerance) {

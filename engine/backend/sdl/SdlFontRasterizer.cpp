@@ -1,20 +1,19 @@
 #include "engine/backend/sdl/SdlFontRasterizer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/SdlPixels.h"
 
 namespace engine {
 
 SdlFontRasterizer::~SdlFontRasterizer() {
     for (auto& [key, entry] : fonts_) {
-        if (entry.first) TTF_CloseFont(entry.first);
+        if (entry.first) ttf_->CloseFont(entry.first);
     }
 }
 
@@ -25,13 +24,14 @@ TTF_Font* SdlFontRasterizer::font(const std::string& path, int pointSize, std::s
         TTF_Font* f = nullptr;
         std::string reason;
         std::error_code ec;
-        if (!library_.fontsReady()) {
+        if (!ttf_) ttf_ = library_.fonts();
+        if (!ttf_) {
             reason = library_.fontError();
         } else if (!std::filesystem::is_regular_file(path, ec)) {
             reason = "font file not found (looked at '" + path + "')";
         } else {
-            f = TTF_OpenFont(path.c_str(), pointSize);
-            if (!f) reason = std::string("cannot open font: ") + TTF_GetError();
+            f = ttf_->OpenFont(path.c_str(), pointSize);
+            if (!f) reason = std::string("cannot open font: ") + SDL_GetError();
         }
         it = fonts_.emplace(key, std::make_pair(f, reason)).first;
     }
@@ -65,7 +65,7 @@ Ref<Texture> SdlFontRasterizer::renderText(const std::string& fontPath, float si
     const std::string name = "label:" + text;
     if (text.empty()) {
         // SDL_ttf refuses empty text; an empty label still has its line height.
-        const int h = std::max(1, TTF_FontHeight(f));
+        const int h = std::max(1, ttf_->FontHeight(f));
         std::vector<uint32_t> clear(static_cast<size_t>(h), 0);
         return textures_.createTexture(1, h, clear.data(), name);
     }
@@ -73,10 +73,10 @@ Ref<Texture> SdlFontRasterizer::renderText(const std::string& fontPath, float si
     // The wrapped variant with no width limit breaks lines only at '\n'; the plain one
     // would draw the newline as a missing glyph.
     SDL_Surface* surface = text.find('\n') == std::string::npos
-                               ? TTF_RenderUTF8_Blended(f, text.c_str(), fg)
-                               : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
+                               ? ttf_->RenderUTF8_Blended(f, text.c_str(), fg)
+                               : ttf_->RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
     if (!surface) {
-        error = std::string("cannot render text: ") + TTF_GetError();
+        error = std::string("cannot render text: ") + SDL_GetError();
         return nullptr;
     }
     // A damaged font file can open and measure fine yet draw nothing at all.
@@ -109,10 +109,10 @@ Ref<GlyphAtlas> SdlFontRasterizer::buildAtlas(TTF_Font* f, Color4B colour) {
     // Each glyph is rendered on its own exactly as a one-character label would be, and
     // cells are one transparent column apart so that filtering never bleeds across.
     std::vector<SDL_Surface*> cells;
-    int width = 0, height = std::max(1, TTF_FontHeight(f));
+    int width = 0, height = std::max(1, ttf_->FontHeight(f));
     for (char c : characters) {
         const char one[2] = {c, '\0'};
-        SDL_Surface* cell = TTF_RenderUTF8_Blended(f, one, fg);
+        SDL_Surface* cell = ttf_->RenderUTF8_Blended(f, one, fg);
         cells.push_back(cell);
         if (!cell) continue;
         width += cell->w + 1;
@@ -128,7 +128,7 @@ Ref<GlyphAtlas> SdlFontRasterizer::buildAtlas(TTF_Font* f, Color4B colour) {
             SDL_Surface* cell = cells[i];
             int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
             const auto c = static_cast<unsigned char>(characters[i]);
-            if (!cell || TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+            if (!cell || ttf_->GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
             SDL_SetSurfaceBlendMode(cell, SDL_BLENDMODE_NONE);
             SDL_Rect at{x, 0, cell->w, cell->h};
             SDL_BlitSurface(cell, nullptr, sheet, &at);
@@ -148,7 +148,7 @@ Ref<GlyphAtlas> SdlFontRasterizer::buildAtlas(TTF_Font* f, Color4B colour) {
                 atlas->setGlyph(c, glyphs[i]);
                 for (char next : characters)
                     atlas->setKerning(c, static_cast<unsigned char>(next),
-                                      TTF_GetFontKerningSizeGlyphs32(f, c, static_cast<unsigned char>(next)));
+                                      ttf_->GetFontKerningSizeGlyphs32(f, c, static_cast<unsigned char>(next)));
             }
         }
     }

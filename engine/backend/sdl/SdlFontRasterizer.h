@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/backend/sdl/FontLibrary.h"
 #include "engine/backend/sdl/SdlLibrary.h"
 #include "engine/backend/sdl/SdlTextureSource.h"
 #include "engine/scene/Label.h"
@@ -34,6 +35,9 @@ private:
     Ref<GlyphAtlas> buildAtlas(TTF_Font* font, Color4B colour);
 
     SdlLibrary library_;
+    // SDL_ttf, once the first font is asked for (a rasteriser that draws no text never
+    // loads it).
+    const FontLibrary* ttf_ = nullptr;
     SdlTextureSource& textures_;
     // A null entry remembers a font that failed, with its reason, so it is not retried
     // every time a label changes.

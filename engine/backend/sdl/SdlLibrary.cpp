@@ -1,8 +1,8 @@
 #include "engine/backend/sdl/SdlLibrary.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+
+#include "engine/backend/sdl/FontLibrary.h"
 
 namespace engine {
 
@@ -10,7 +10,8 @@ namespace {
 
 struct LibraryState {
     int users = 0;
-    bool fontsReady = false;
+    bool fontsTried = false;
+    const FontLibrary* fonts = nullptr;  // set once SDL_ttf is loaded and started
     std::string fontError;
 };
 
@@ -29,22 +30,33 @@ SdlLibrary::SdlLibrary() {
     // costs a flush per draw call.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Init(0);
-    IMG_Init(IMG_INIT_PNG);
-    s.fontsReady = TTF_Init() == 0;
-    s.fontError = s.fontsReady ? "" : std::string("SDL_ttf failed to start: ") + TTF_GetError();
 }
 
 SdlLibrary::~SdlLibrary() {
     auto& s = state();
     if (--s.users > 0) return;
-    if (s.fontsReady) TTF_Quit();
-    s.fontsReady = false;
-    IMG_Quit();
+    if (s.fonts) s.fonts->Quit();
+    s.fonts = nullptr;
+    s.fontsTried = false;
+    s.fontError.clear();
     SDL_Quit();
 }
 
-bool SdlLibrary::fontsReady() const {
-    return state().fontsReady;
+const FontLibrary* SdlLibrary::fonts() const {
+    auto& s = state();
+    if (!s.fontsTried) {
+        s.fontsTried = true;
+        std::string error;
+        const FontLibrary* calls = FontLibrary::get(error);
+        if (!calls) {
+            s.fontError = "SDL_ttf failed to start: " + error;
+        } else if (calls->Init() != 0) {
+            s.fontError = std::string("SDL_ttf failed to start: ") + SDL_GetError();
+        } else {
+            s.fonts = calls;
+        }
+    }
+    return s.fonts;
 }
 
 const std::string& SdlLibrary::fontError() const {

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-// Keeps SDL's core, SDL_image and SDL_ttf initialised while any instance lives. Every
-// backend object that calls into them holds one, so the order in which the platform
-// objects are destroyed never matters.
+struct FontLibrary;
+
+// Keeps SDL's core initialised while any instance lives, and SDL_ttf from the first text
+// on. Every backend object that calls into them holds one, so the order in which the
+// platform objects are destroyed never matters.
 class SdlLibrary {
 public:
     SdlLibrary();
@@ -14,8 +16,9 @@ public:
     SdlLibrary(const SdlLibrary&) = delete;
     SdlLibrary& operator=(const SdlLibrary&) = delete;
 
-    // False when SDL_ttf could not start; labels then report the reason.
-    bool fontsReady() const;
+    // SDL_ttf's calls, loaded and started on the first call; null when it cannot be
+    // (labels then report fontError()).
+    const FontLibrary* fonts() const;
     const std::string& fontError() const;
 };
 

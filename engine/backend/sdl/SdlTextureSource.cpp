@@ -1,10 +1,11 @@
 #include "engine/backend/sdl/SdlTextureSource.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <system_error>
 
+#include "engine/backend/png/PngReader.h"
 #include "engine/backend/sdl/SdlPixels.h"
 #include "engine/backend/sdl/SdlTexture.h"
 
@@ -37,14 +38,56 @@ Ref<Texture> SdlTextureSource::loadTexture(const std::string& fullPath, const st
         error = "file not found (looked at '" + fullPath + "')";
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
-    if (!surface) {
-        error = std::string("cannot decode image: ") + IMG_GetError();
+    SDL_Renderer* renderer = context_.renderer();
+    if (!renderer) {
+        error = "the renderer is gone";
         return nullptr;
     }
-    Ref<Texture> texture = textureFromSurface(surface, assetPath, error);
-    SDL_FreeSurface(surface);
-    return texture;
+    // The pixels are decoded once, into the texture's own format: ARGB8888 is the software
+    // renderer's frame format (blending between equal formats is its fast path) and one
+    // every renderer takes. The software renderer's texture is a surface in memory, so the
+    // rows go straight into it; a GPU renderer's take one buffer, uploaded and freed.
+    const bool direct = context_.isSoftware();
+    SDL_Texture* handle = nullptr;
+    std::unique_ptr<uint8_t[]> buffer;
+    int width = 0, height = 0;
+    const auto rowsFor = [&](const PngSize& size, std::string& reason) -> PngRows {
+        width = size.width;
+        height = size.height;
+        handle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   direct ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!handle) {
+            reason = std::string("cannot create texture: ") + SDL_GetError();
+            return {};
+        }
+        if (!direct) {
+            buffer.reset(new (std::nothrow) uint8_t[static_cast<size_t>(width) * static_cast<size_t>(height) * 4]);
+            if (!buffer) reason = "cannot create texture: out of memory";
+            return {buffer.get(), static_cast<size_t>(width) * 4};
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(handle, nullptr, &pixels, &pitch) != 0) {
+            reason = std::string("cannot create texture: ") + SDL_GetError();
+            return {};
+        }
+        return {static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch)};
+    };
+    bool opaque = false;
+    std::string reason;
+    const bool decoded = readPng(fullPath, rowsFor, opaque, reason);
+    if (handle && direct) SDL_UnlockTexture(handle);
+    if (decoded && !direct && SDL_UpdateTexture(handle, nullptr, buffer.get(), width * 4) != 0) {
+        reason = std::string("cannot create texture: ") + SDL_GetError();
+        SDL_DestroyTexture(handle);
+        return nullptr;
+    }
+    if (!decoded) {
+        if (handle) SDL_DestroyTexture(handle);
+        error = reason.starts_with("cannot create texture") ? reason : "cannot decode image: " + reason;
+        return nullptr;
+    }
+    return finishTexture(handle, assetPath, opaque);
 }
 
 Ref<Texture> SdlTextureSource::createTexture(int width, int height, const void* rgbaPixels, const std::string& name) {
@@ -83,6 +126,10 @@ Ref<Texture> SdlTextureSource::textureFromSurface(SDL_Surface* surface, const st
         error = std::string("cannot create texture: ") + SDL_GetError();
         return nullptr;
     }
+    return finishTexture(handle, name, opaque);
+}
+
+Ref<Texture> SdlTextureSource::finishTexture(SDL_Texture* handle, const std::string& name, bool opaque) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     // Turned and scaled sprites are sampled smoothly on every renderer (nearest sampling
     // makes a turning outline fizz); a copy at the picture's own size is the same either way.

@@ -1,11 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/png/PngReader.h"
 #include "engine/backend/sdl/GpuProbe.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/RoundedRect.h"
@@ -175,9 +174,20 @@ void SdlWindow::setFullscreen(bool on) {
 }
 
 bool SdlWindow::setIcon(const std::string& pngFile, std::string& error) {
-    SDL_Surface* icon = IMG_Load(pngFile.c_str());
-    if (!icon) {
-        error = "cannot read the window icon '" + pngFile + "': " + IMG_GetError();
+    SDL_Surface* icon = nullptr;
+    const auto rowsFor = [&icon](const PngSize& size, std::string& reason) -> PngRows {
+        icon = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!icon) {
+            reason = SDL_GetError();
+            return {};
+        }
+        return {static_cast<uint8_t*>(icon->pixels), static_cast<size_t>(icon->pitch)};
+    };
+    bool opaque = false;
+    std::string reason;
+    if (!readPng(pngFile, rowsFor, opaque, reason)) {
+        if (icon) SDL_FreeSurface(icon);
+        error = "cannot read the window icon '" + pngFile + "': " + reason;
         return false;
     }
     SDL_SetWindowIcon(window_, icon);

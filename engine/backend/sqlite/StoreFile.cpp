@@ -129,14 +129,19 @@ std::optional<Opened> setDurability(sqlite3* db) {
     return std::nullopt;
 }
 
+// A new store's empty table is written without waiting for the disk (five syncs of file,
+// journal and folder, milliseconds at a first start): it holds nothing to lose. A crash
+// that tears it leaves a file the next start sets aside as damaged and replaces with an
+// empty store, the same thing; the first value written is synced as every later one is.
 std::optional<Opened> createTable(sqlite3* db) {
-    const std::string create = std::string("BEGIN IMMEDIATE;") + kTableSql +
+    const std::string create = std::string("PRAGMA synchronous = OFF;BEGIN IMMEDIATE;") + kTableSql +
                                ";PRAGMA application_id = " + std::to_string(kApplicationId) +
-                               ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
+                               ";PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                               ";COMMIT;PRAGMA synchronous = EXTRA;";
     const int rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return std::nullopt;
     Opened failed = failure(db, rc, "cannot be created");
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "ROLLBACK;PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     // A new file that cannot be written is a problem of the place, not a damaged store.
     failed.verdict = Verdict::Unavailable;
     return failed;

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "core/PictureFile.h"
+
 namespace fs = std::filesystem;
 
 namespace artgen {
@@ -79,9 +81,7 @@ void Output::add(ManifestEntry entry) {
 void Output::png(const std::string& assetPath, const Image& image) {
     const std::string file = fullPath(assetPath);
     ensureParent(file);
-    cairo_surface_flush(image.surface());
-    if (cairo_surface_write_to_png(image.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file);
+    writePicture(image.surface(), file);
     add({assetPath, "image", image.width(), image.height(), 0, "", ""});
 }
 
@@ -121,9 +121,7 @@ void Output::sheet(const std::string& plistPath, const std::string& texturePath,
     {
         const std::string file = fullPath(texturePath);
         ensureParent(file);
-        cairo_surface_flush(tex.surface());
-        if (cairo_surface_write_to_png(tex.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-            throw std::runtime_error("cannot write " + file);
+        writePicture(tex.surface(), file);
         add({texturePath, "image", tex.width(), tex.height(), 0, "sheet texture of " + plistPath, ""});
     }
 
