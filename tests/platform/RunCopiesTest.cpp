@@ -147,7 +147,9 @@ TEST_P(RunCopiesTest, DrawTheSamePixelsAsSdl) {
     sdl.draw(c, c.placement.x, c.placement.y);
     runs.draw(c, c.placement.x, c.placement.y);
     EXPECT_EQ(sdl.display->sdlRenderer().runCopiesLastFrame(), 0);
-    EXPECT_EQ(runs.display->sdlRenderer().runCopiesLastFrame(), 2) << "background and picture both from runs";
+    // A wholly transparent picture is left out.
+    const int expected = c.picture == Picture::Transparent ? 1 : 2;
+    EXPECT_EQ(runs.display->sdlRenderer().runCopiesLastFrame(), expected) << "background and picture from runs";
     EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "first frame";
     // Moved by a few pixels: only the damaged tiles are drawn again, clipped to them.
     sdl.draw(c, c.placement.x + 7, c.placement.y + 3);

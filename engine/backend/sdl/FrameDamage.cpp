@@ -24,10 +24,11 @@ bool contains(const auto& outer, const auto& inner) {
 }  // namespace
 
 FrameDamage::TileSpan FrameDamage::span(const Quad& q) const {
-    // A pixel beyond the quad's corners on every side: rounding in the renderer's edge
-    // rules never reaches further.
+    // Unless the quad is exact, a pixel beyond its corners on every side: rounding in the
+    // renderer's edge rules never reaches further.
     const auto tile = [](float v) { return static_cast<int>(std::floor(v / kTile)); };
-    TileSpan s{tile(q.minX - 2), tile(q.minY - 2), tile(q.maxX + 2), tile(q.maxY + 2)};
+    TileSpan s = q.exact ? TileSpan{tile(q.minX), tile(q.minY), tile(q.maxX - 1), tile(q.maxY - 1)}
+                         : TileSpan{tile(q.minX - 2), tile(q.minY - 2), tile(q.maxX + 2), tile(q.maxY + 2)};
     s.x0 = std::clamp(s.x0, 0, columns_ - 1);
     s.x1 = std::clamp(s.x1, 0, columns_ - 1);
     s.y0 = std::clamp(s.y0, 0, rows_ - 1);
@@ -43,7 +44,8 @@ void FrameDamage::markAll(const TileSpan& s) {
 }
 
 const std::vector<FrameDamage::Area>& FrameDamage::update(int width, int height, const std::vector<Quad>& frame,
-                                                          uint64_t clearSignature) {
+                                                          uint64_t clearSignature,
+                                                          const std::vector<uint32_t>& covers) {
     if (width != width_ || height != height_) {
         width_ = width;
         height_ = height;
@@ -52,7 +54,8 @@ const std::vector<FrameDamage::Area>& FrameDamage::update(int width, int height,
         valid_ = false;
     }
     const size_t tiles = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-    current_.assign(tiles, mix(0, clearSignature));
+    const uint64_t cleared = mix(0, clearSignature);
+    current_.assign(tiles, cleared);
     damaged_.assign(tiles, 0);
     spans_.clear();
     for (const Quad& q : frame) {
@@ -64,6 +67,10 @@ const std::vector<FrameDamage::Area>& FrameDamage::update(int width, int height,
             uint64_t* row = current_.data() + static_cast<size_t>(y) * columns_;
             for (int x = s.x0; x <= s.x1; ++x)
                 row[x] = mix(row[x], q.signature);
+        }
+        // A tile this quad covers with opaque pixels shows the quad whatever lay under it.
+        for (uint32_t k = q.coverFirst; k < q.coverFirst + q.coverCount && k < covers.size(); ++k) {
+            if (covers[k] < tiles) current_[covers[k]] = mix(cleared, q.signature);
         }
     }
     if (!valid_ || previous_.size() != tiles) {

@@ -24,14 +24,22 @@ public:
         float minX, minY, maxX, maxY;  // pixels the quad may touch, y down
         uint64_t signature;
         bool cuttable;  // drawn the same when clipped at any edge
+        // Touches exactly the pixels [minX, maxX) x [minY, maxY) (a copy on whole pixels);
+        // otherwise a pixel more on every side is counted as touched.
+        bool exact = false;
+        // Tiles the quad covers wholly with opaque pixels: entries [coverFirst, coverFirst +
+        // coverCount) of update()'s `covers`. Nothing drawn before it shows there.
+        uint32_t coverFirst = 0, coverCount = 0;
     };
     struct Area {
         int x, y, w, h;
     };
 
-    // The rectangles of `frame` to draw again, given the quads it draws (in order) and its
-    // clear colour. Everything on the first frame, after a size change or invalidate().
-    const std::vector<Area>& update(int width, int height, const std::vector<Quad>& frame, uint64_t clearSignature);
+    // The rectangles of `frame` to draw again, given the quads it draws (in order), its
+    // clear colour and the tiles (row by row, index y * columns + x) quads cover wholly.
+    // Everything on the first frame, after a size change or invalidate().
+    const std::vector<Area>& update(int width, int height, const std::vector<Quad>& frame, uint64_t clearSignature,
+                                    const std::vector<uint32_t>& covers = {});
     // The next frame is drawn whole (something else drew into the frame meanwhile).
     void invalidate() { valid_ = false; }
     // Pixels in the last update's rectangles.

@@ -125,6 +125,42 @@ RunImage::RunImage(const uint32_t* pixels, int width, int height)
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
 }
 
+RunImage::Rect RunImage::visible(const Rect& source) const {
+    const auto field = [](int v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+    const uint64_t key = field(source.x) | field(source.y) << 16 | field(source.w) << 32 | field(source.h) << 48;
+    if (auto found = visible_.find(key); found != visible_.end()) return found->second;
+    int left = source.x + source.w, right = source.x, top = -1, bottom = -1;
+    for (int y = std::max(0, source.y); y < std::min(height_, source.y + source.h); ++y) {
+        const Run* begin = runs_.data() + rowStart_[static_cast<size_t>(y)];
+        const Run* end = runs_.data() + rowStart_[static_cast<size_t>(y) + 1];
+        const int from = source.x, to = source.x + source.w;
+        const Run* first = std::partition_point(begin, end, [from](const Run& r) { return r.x + r.length <= from; });
+        if (first == end || first->x >= to) continue;
+        const Run* last = first;
+        while (last + 1 != end && (last + 1)->x < to)
+            ++last;
+        left = std::min(left, std::max(first->x, from));
+        right = std::max(right, std::min(last->x + last->length, to));
+        if (top < 0) top = y;
+        bottom = y + 1;
+    }
+    const Rect shown = top < 0 ? Rect{source.x, source.y, 0, 0} : Rect{left, top, right - left, bottom - top};
+    // Mixed runs may hold a few transparent pixels at their ends: the rectangle can be a
+    // little larger than the visible pixels, never smaller.
+    if (source.x >= 0 && source.y >= 0 && std::max({source.x, source.y, source.w, source.h}) < 65536)
+        visible_.emplace(key, shown);
+    return shown;
+}
+
+bool RunImage::opaqueAcross(int y, int from, int to) const {
+    if (y < 0 || y >= height_ || from < 0 || to > width_ || from >= to) return false;
+    const Run* begin = runs_.data() + rowStart_[static_cast<size_t>(y)];
+    const Run* end = runs_.data() + rowStart_[static_cast<size_t>(y) + 1];
+    const Run* run = std::partition_point(begin, end, [from](const Run& r) { return r.x + r.length <= from; });
+    // Short opaque stretches live in mixed runs: only a long opaque run counts.
+    return run != end && run->opaque && run->x <= from && run->x + run->length >= to;
+}
+
 void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int stride, const Rect& clip,
                     Modulation modulation) const {
     // The part of the frame drawn, and the source column range it shows.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,13 @@ public:
     struct Modulation {
         uint8_t r, g, b, a;
     };
+    // The smallest rectangle holding every pixel of `source` that is not transparent
+    // (empty: w or h 0), in picture coordinates. Remembered per source rectangle.
+    Rect visible(const Rect& source) const;
+
+    // Whether every pixel of row `y` from column `from` up to `to` is opaque.
+    bool opaqueAcross(int y, int from, int to) const;
+
     // Draws the picture's `source` rectangle (inside the picture) with its top left at
     // (x, y) of `frame` (ARGB8888, `stride` pixels a row), only where it falls inside
     // `clip` (which must lie inside the frame).
@@ -45,6 +53,7 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<Run> runs_;
     std::vector<uint32_t> rowStart_;  // first run of each row, and one past the last
+    mutable std::unordered_map<uint64_t, Rect> visible_;
 };
 
 }  // namespace engine

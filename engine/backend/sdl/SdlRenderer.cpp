@@ -51,12 +51,14 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     SDL_GetRendererOutputSize(r, &w, &h);
     scaleX_ = design_.width > 0 ? static_cast<float>(w) / design_.width : 1.0f;
     scaleY_ = design_.height > 0 ? static_cast<float>(h) / design_.height : 1.0f;
+    if (w != outputW_ || h != outputH_) coverCache_.clear();
     outputW_ = w;
     outputH_ = h;
     clip_ = {0, 0, w, h};
     clear_ = clearColour;
     kept_.clear();
     keptDamage_.clear();
+    covers_.clear();
     // The frame is cleared where it is drawn again, at its end.
     if (tracking_) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -79,9 +81,9 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
         ++skipped_;
         return;
     }
-    const Converted q = convert(texture, quad);
+    Converted q = convert(texture, quad);
+    planRuns(q);
     if (!tracking_) return emit(q);
-    kept_.push_back(q);
     float minX = q.v[0].position.x, maxX = minX, minY = q.v[0].position.y, maxY = minY;
     for (const SDL_Vertex& v : q.v) {
         minX = std::min(minX, v.position.x);
@@ -89,7 +91,32 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
         minY = std::min(minY, v.position.y);
         maxY = std::max(maxY, v.position.y);
     }
-    keptDamage_.push_back({minX, minY, maxX, maxY, signature(q), cuttable(q)});
+    const bool cut = cuttable(q);
+    // A picture copied at its own size on whole pixels touches exactly its rectangle, and
+    // of that only where the picture is not transparent (transparent pixels leave the
+    // frame as it is, so what moves there changes nothing).
+    if (q.runs) {
+        const RunImage::Rect shown = q.runs->visible(q.source);
+        if (shown.w <= 0 || shown.h <= 0) {
+            ++skipped_;
+            return;
+        }
+        minX = static_cast<float>(q.x + shown.x - q.source.x);
+        minY = static_cast<float>(q.y + shown.y - q.source.y);
+        maxX = minX + static_cast<float>(shown.w);
+        maxY = minY + static_cast<float>(shown.h);
+    }
+    const uint64_t sig = signature(q);
+    FrameDamage::Quad d{minX, minY, maxX, maxY, sig, cut, cut && q.texture != nullptr};
+    d.coverFirst = static_cast<uint32_t>(covers_.size());
+    if (q.runs && q.v[0].color.a == 255) {
+        addCoveredTiles(q, sig,
+                        {static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
+                         static_cast<int>(maxY - minY)});
+    }
+    d.coverCount = static_cast<uint32_t>(covers_.size()) - d.coverFirst;
+    kept_.push_back(q);
+    keptDamage_.push_back(d);
 }
 
 SdlRenderer::Converted SdlRenderer::convert(Texture* texture, const Vertex quad[4]) const {
@@ -144,7 +171,8 @@ void SdlRenderer::emit(const Converted& q) {
         batchOpaque_ = texture && texture->isOpaque();
     }
     if (!batchDrawable_) return;
-    if (batchHandle_ && drawRuns(q)) {
+    if (batchHandle_ && q.runs) {
+        drawRuns(q);
         ++quads_;
         ++runDrawn_;
         return;
@@ -181,7 +209,8 @@ void SdlRenderer::drawDamaged() {
     SDL_Renderer* r = context_.renderer();
     const uint64_t clearSignature =
         (uint64_t{clear_.r} << 24) | (uint64_t{clear_.g} << 16) | (uint64_t{clear_.b} << 8) | clear_.a;
-    const std::vector<FrameDamage::Area>& areas = damage_.update(outputW_, outputH_, keptDamage_, clearSignature);
+    const std::vector<FrameDamage::Area>& areas =
+        damage_.update(outputW_, outputH_, keptDamage_, clearSignature, covers_);
     lastDamage_ = areas;
     for (const FrameDamage::Area& a : areas) {
         const SDL_Rect clip{a.x, a.y, a.w, a.h};
@@ -329,48 +358,79 @@ void SdlRenderer::settle() {
     sdlPending_ = false;
 }
 
-bool SdlRenderer::drawRuns(const Converted& q) {
+void SdlRenderer::addCoveredTiles(const Converted& q, uint64_t signature, const SDL_Rect& shown) {
+    constexpr int kTile = FrameDamage::kTile;
+    if (shown.w < kTile || shown.h < kTile) return;
+    // The same quad in the same place covers the same tiles (only the frame size could
+    // change that, and it empties the cache).
+    if (auto found = coverCache_.find(signature); found != coverCache_.end()) {
+        covers_.insert(covers_.end(), found->second.begin(), found->second.end());
+        return;
+    }
+    if (coverCache_.size() > 4096) coverCache_.clear();
+    std::vector<uint32_t>& tiles = coverCache_[signature];
+    const int columns = (outputW_ + kTile - 1) / kTile;
+    const int tx0 = std::max(0, (shown.x + kTile - 1) / kTile), ty0 = std::max(0, (shown.y + kTile - 1) / kTile);
+    for (int ty = ty0; ty * kTile < outputH_; ++ty) {
+        const int top = ty * kTile, bottom = std::min(outputH_, top + kTile);
+        if (bottom > shown.y + shown.h) break;
+        for (int tx = tx0; tx * kTile < outputW_; ++tx) {
+            const int left = tx * kTile, right = std::min(outputW_, left + kTile);
+            if (right > shown.x + shown.w) break;
+            bool opaque = true;
+            for (int y = top; y < bottom && opaque; ++y)
+                opaque = q.runs->opaqueAcross(q.source.y + y - q.y, q.source.x + left - q.x, q.source.x + right - q.x);
+            if (opaque) tiles.push_back(static_cast<uint32_t>(ty * columns + tx));
+        }
+    }
+    covers_.insert(covers_.end(), tiles.begin(), tiles.end());
+}
+
+void SdlRenderer::planRuns(Converted& q) {
+    q.runs = nullptr;
     if (!runCopies_ || !frame_ || target_ || !context_.isSoftware() || !q.texture || !q.axisAligned || q.turnedUv)
-        return false;
+        return;
     const SDL_Vertex* v = q.v;
     // One colour (SDL interpolates differing corner colours over triangles) ...
     for (int i = 1; i < 4; ++i) {
-        if (!sameColour(v[i].color, v[0].color)) return false;
+        if (!sameColour(v[i].color, v[0].color)) return;
     }
     // ... on whole pixels, upright and unflipped ...
     const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
-    if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return false;
-    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1)) return false;
+    if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return;
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1)) return;
     if (x1 <= x0 || y1 <= y0 || std::fabs(x0) > 1e6f || std::fabs(y0) > 1e6f || x1 - x0 > 1e6f || y1 - y0 > 1e6f)
-        return false;
+        return;
     const SDL_FPoint t0 = v[0].tex_coord, t2 = v[2].tex_coord;
     if (v[1].tex_coord.x != t2.x || v[1].tex_coord.y != t0.y || v[3].tex_coord.x != t0.x || v[3].tex_coord.y != t2.y)
-        return false;
+        return;
     // ... showing whole texels at their own size (the source rectangle SDL takes from these
     // products is then the same however it rounds).
     const int texW = q.texture->width(), texH = q.texture->height();
     const float u0 = t0.x * static_cast<float>(texW), u1 = t2.x * static_cast<float>(texW);
     const float w0 = t0.y * static_cast<float>(texH), w1 = t2.y * static_cast<float>(texH);
-    if (u0 != std::floor(u0) || u1 != std::floor(u1) || w0 != std::floor(w0) || w1 != std::floor(w1)) return false;
+    if (u0 != std::floor(u0) || u1 != std::floor(u1) || w0 != std::floor(w0) || w1 != std::floor(w1)) return;
     if (u1 - u0 != x1 - x0 || w1 - w0 != y1 - y0 || u0 < 0 || w0 < 0 || u1 > static_cast<float>(texW) ||
         w1 > static_cast<float>(texH))
-        return false;
+        return;
     auto* texture = dynamic_cast<SdlTexture*>(q.texture);
-    if (!texture) return false;
-    const RunImage* runs = runsFor(*texture);
-    if (!runs) return false;
+    if (!texture || texture->owner() != context_.renderer()) return;
+    q.runs = runsFor(*texture);
+    q.source = {static_cast<int>(u0), static_cast<int>(w0), static_cast<int>(u1 - u0), static_cast<int>(w1 - w0)};
+    q.x = static_cast<int>(x0);
+    q.y = static_cast<int>(y0);
+}
+
+void SdlRenderer::drawRuns(const Converted& q) {
     // Earlier quads of this batch and anything SDL still holds come first.
     flush();
     settle();
-    const SDL_Color c = v[0].color;
-    const RunImage::Rect source{static_cast<int>(u0), static_cast<int>(w0), static_cast<int>(u1 - u0),
-                                static_cast<int>(w1 - w0)};
+    const SDL_Color c = q.v[0].color;
     const RunImage::Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
     if (SDL_MUSTLOCK(frame_)) SDL_LockSurface(frame_);
-    runs->draw(source, static_cast<int>(x0), static_cast<int>(y0), static_cast<uint32_t*>(frame_->pixels),
-               frame_->pitch / 4, clip, {c.r, c.g, c.b, c.a});
+    q.runs->draw(q.source, q.x, q.y, static_cast<uint32_t*>(frame_->pixels), frame_->pitch / 4, clip,
+                 {c.r, c.g, c.b, c.a});
     if (SDL_MUSTLOCK(frame_)) SDL_UnlockSurface(frame_);
-    return true;
 }
 
 const RunImage* SdlRenderer::runsFor(SdlTexture& texture) {

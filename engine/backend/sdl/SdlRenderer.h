@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/sdl/FrameDamage.h"
@@ -81,12 +82,19 @@ private:
         SDL_Vertex v[4];
         bool axisAligned;
         bool turnedUv;
+        // Drawn from runs (planRuns): the picture's runs, the part shown and where.
+        const RunImage* runs = nullptr;
+        RunImage::Rect source{0, 0, 0, 0};
+        int x = 0, y = 0;
     };
     Converted convert(Texture* texture, const Vertex quad[4]) const;
     void emit(const Converted& q);
     // Draws the kept quads in the damaged rectangles.
     void drawDamaged();
     static uint64_t signature(const Converted& q);
+    // Appends the tiles the planned run copy `q` covers wholly with opaque pixels, inside
+    // `shown` (frame pixels).
+    void addCoveredTiles(const Converted& q, uint64_t signature, const SDL_Rect& shown);
     static bool cuttable(const Converted& q);
     void flush();
     // The SDL handle for `texture`, null when it cannot be drawn by this renderer.
@@ -94,9 +102,11 @@ private:
     // Draws a rotated rectangle with one uniform colour as a rotated copy; false (nothing
     // drawn) for any other quad.
     bool drawRotatedCopy(SDL_Texture* texture, const SDL_Vertex v[4]);
-    // Draws an upright copy at the picture's own size on whole pixels from its runs, into
-    // the frame surface, clipped to clip_; false (nothing drawn) for any other quad.
-    bool drawRuns(const Converted& q);
+    // Whether `q` is an upright copy at the picture's own size on whole pixels that can be
+    // drawn from runs; if so, fills in its runs, source and place.
+    void planRuns(Converted& q);
+    // Draws a planned copy from its runs into the frame surface, clipped to clip_.
+    void drawRuns(const Converted& q);
     // The texture's runs, read back and encoded at its first use; null when unusable.
     const RunImage* runsFor(SdlTexture& texture);
     // Runs SDL's queued drawing, before the frame's pixels are written directly.
@@ -129,6 +139,10 @@ private:
     int outputW_ = 0, outputH_ = 0;
     std::vector<Converted> kept_;
     std::vector<FrameDamage::Quad> keptDamage_;
+    // Tiles kept quads cover wholly with opaque pixels (FrameDamage::Quad::coverFirst), and
+    // those found before, by quad signature.
+    std::vector<uint32_t> covers_;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> coverCache_;
     FrameDamage damage_;
     std::vector<FrameDamage::Area> lastDamage_;
     uint64_t framesDrawn_ = 0;
