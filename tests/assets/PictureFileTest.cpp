@@ -71,16 +71,13 @@ void smoothField(cairo_t* cr, int w, int h) {
 void nothing(cairo_t*, int, int) {}
 
 std::vector<uint32_t> pixelsOf(const std::string& file, int& width, int& height) {
-    std::vector<uint32_t> pixels;
-    const auto rowsFor = [&](const engine::PngSize& size, std::string&) -> engine::PngRows {
-        width = size.width;
-        height = size.height;
-        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-        return {reinterpret_cast<uint8_t*>(pixels.data()), static_cast<size_t>(width) * 4};
-    };
+    engine::PngSize size;
     bool opaque = false;
     std::string error;
-    EXPECT_TRUE(engine::readPng(file, rowsFor, opaque, error)) << file << ": " << error;
+    std::vector<uint32_t> pixels = engine::readPngPixels(file, size, opaque, error);
+    EXPECT_FALSE(pixels.empty()) << file << ": " << error;
+    width = size.width;
+    height = size.height;
     return pixels;
 }
 

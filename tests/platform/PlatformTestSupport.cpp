@@ -168,19 +168,14 @@ void writeMp3(const std::string& path, double seconds) {
 }
 
 engine::Color4B pngPixel(const std::string& path, int x, int y, int* width, int* height) {
-    std::vector<uint32_t> argb;
-    int w = 0, h = 0;
-    const auto rowsFor = [&](const engine::PngSize& size, std::string&) -> engine::PngRows {
-        w = size.width;
-        h = size.height;
-        argb.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-        return {reinterpret_cast<uint8_t*>(argb.data()), static_cast<size_t>(w) * 4};
-    };
+    engine::PngSize size;
     bool opaque = false;
     std::string error;
-    if (!engine::readPng(path, rowsFor, opaque, error)) throw std::runtime_error(path + ": " + error);
+    const std::vector<uint32_t> argb = engine::readPngPixels(path, size, opaque, error);
+    if (argb.empty()) throw std::runtime_error(path + ": " + error);
+    const int w = size.width;
     if (width) *width = w;
-    if (height) *height = h;
+    if (height) *height = size.height;
     const uint32_t v = argb[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
     return engine::Color4B{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v),
                            static_cast<uint8_t>(v >> 24)};

@@ -145,4 +145,15 @@ bool readPng(const std::string& path, const PngRowsFor& rowsFor, bool& opaque, s
     return ok;
 }
 
+std::vector<uint32_t> readPngPixels(const std::string& path, PngSize& size, bool& opaque, std::string& error) {
+    std::vector<uint32_t> pixels;
+    const auto rowsFor = [&](const PngSize& found, std::string&) -> PngRows {
+        size = found;
+        pixels.resize(static_cast<size_t>(found.width) * static_cast<size_t>(found.height));
+        return {reinterpret_cast<uint8_t*>(pixels.data()), static_cast<size_t>(found.width) * 4};
+    };
+    if (!readPng(path, rowsFor, opaque, error)) pixels.clear();
+    return pixels;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -32,5 +33,9 @@ using PngRowsFor = std::function<PngRows(const PngSize&, std::string& error)>;
 // This is libpng on the desktop; the browser build, whose package carries its pictures as
 // lossless WebP under the same names, decodes with SDL_image instead (PngReaderWeb.cpp).
 bool readPng(const std::string& path, const PngRowsFor& rowsFor, bool& opaque, std::string& error);
+
+// The whole picture as ARGB8888 words, row after row without gaps, for tools and tests that
+// look at pixels; empty, with `error` set, when the file cannot be read.
+std::vector<uint32_t> readPngPixels(const std::string& path, PngSize& size, bool& opaque, std::string& error);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/RuntimeLibrary.h"
+
 namespace engine {
 
 namespace {
@@ -19,29 +21,8 @@ MixerLibrary linked() {
 
 constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
 
-template <class F>
-bool find(void* library, const char* name, F& out, std::string& missing) {
-    out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    if (!out && missing.empty()) missing = name;
-    return out != nullptr;
-}
-
-struct Loaded {
-    MixerLibrary calls{};
-    bool ok = false;
-    std::string error;
-};
-
-Loaded load() {
-    Loaded l;
-    // Kept loaded for the rest of the run: the device thread may call into it until exit.
-    void* library = SDL_LoadObject(kLibraryFile);
-    if (!library) {
-        l.error = std::string("cannot load ") + kLibraryFile + ": " + SDL_GetError();
-        return l;
-    }
-    MixerLibrary& c = l.calls;
-    std::string missing;
+void findCalls(void* library, MixerLibrary& c, std::string& missing) {
+    using runtime_library::find;
     find(library, "Mix_Init", c.Init, missing);
     find(library, "Mix_Quit", c.Quit, missing);
     find(library, "Mix_OpenAudio", c.OpenAudio, missing);
@@ -64,12 +45,6 @@ Loaded load() {
     find(library, "Mix_SetPanning", c.SetPanning, missing);
     find(library, "Mix_Pause", c.Pause, missing);
     find(library, "Mix_Resume", c.Resume, missing);
-    if (!missing.empty()) {
-        l.error = std::string(kLibraryFile) + " has no " + missing + " (SDL_mixer 2.6 or later is needed)";
-        return l;
-    }
-    l.ok = true;
-    return l;
 }
 
 #endif
@@ -82,9 +57,9 @@ const MixerLibrary* MixerLibrary::get(std::string& error) {
     static const MixerLibrary calls = linked();
     return &calls;
 #else
-    static const Loaded loaded = load();
-    if (!loaded.ok) error = loaded.error;
-    return loaded.ok ? &loaded.calls : nullptr;
+    static const runtime_library::Loaded<MixerLibrary> loaded =
+        runtime_library::load<MixerLibrary>(kLibraryFile, "SDL_mixer 2.6 or later", findCalls);
+    return runtime_library::answer(loaded, error);
 #endif
 }
 

@@ -15,16 +15,12 @@ namespace {
 
 // The pixels of the file Cairo wrote, as the game decodes them.
 std::vector<uint32_t> decoded(const std::string& file, int& width, int& height, bool& opaque) {
-    std::vector<uint32_t> pixels;
-    const auto rowsFor = [&](const engine::PngSize& size, std::string&) -> engine::PngRows {
-        width = size.width;
-        height = size.height;
-        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-        return {reinterpret_cast<uint8_t*>(pixels.data()), static_cast<size_t>(width) * 4};
-    };
+    engine::PngSize size;
     std::string error;
-    if (!engine::readPng(file, rowsFor, opaque, error))
-        throw std::runtime_error("cannot read back " + file + ": " + error);
+    std::vector<uint32_t> pixels = engine::readPngPixels(file, size, opaque, error);
+    if (pixels.empty()) throw std::runtime_error("cannot read back " + file + ": " + error);
+    width = size.width;
+    height = size.height;
     return pixels;
 }
 
