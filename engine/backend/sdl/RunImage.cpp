@@ -89,19 +89,21 @@ inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulatio
 }  // namespace
 
 RunImage::RunImage(const uint32_t* pixels, int width, int height)
-    : width_(std::max(0, width)),
-      height_(std::max(0, height)),
-      pixels_(pixels, pixels + static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
+    : width_(std::max(0, width)), height_(std::max(0, height)) {
     rowStart_.reserve(static_cast<size_t>(height_) + 1);
     for (int y = 0; y < height_; ++y) {
         rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
-        const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const auto keep = [&](int start, int length, bool opaque) {
+            runs_.push_back({start, length, opaque, pixels_.size()});
+            pixels_.insert(pixels_.end(), row + start, row + start + length);
+        };
         // Stretches of one kind (transparent, opaque, partly transparent); short ones join
         // the mixed run round them, where a few pixels cost less than a run's start.
         constexpr int kShortest = 8;
         int mixedStart = -1;
         const auto endMixed = [&](int at) {
-            if (mixedStart >= 0) runs_.push_back({mixedStart, at - mixedStart, false});
+            if (mixedStart >= 0) keep(mixedStart, at - mixedStart, false);
             mixedStart = -1;
         };
         for (int x = 0; x < width_;) {
@@ -115,7 +117,7 @@ RunImage::RunImage(const uint32_t* pixels, int width, int height)
                 endMixed(start);  // skipped
             } else if (kind == 1 && isLong) {
                 endMixed(start);
-                runs_.push_back({start, x - start, true});
+                keep(start, x - start, true);
             } else if (mixedStart < 0) {
                 mixedStart = start;
             }
@@ -172,7 +174,6 @@ void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int strid
     const bool plain = modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
     for (int fy = y0; fy < y1; ++fy) {
         const int sy = source.y + (fy - y);
-        const uint32_t* pixelRow = pixels_.data() + static_cast<size_t>(sy) * static_cast<size_t>(width_);
         uint32_t* out = frame + static_cast<ptrdiff_t>(fy) * stride + shift;
         const Run* begin = runs_.data() + rowStart_[static_cast<size_t>(sy)];
         const Run* end = runs_.data() + rowStart_[static_cast<size_t>(sy) + 1];
@@ -180,7 +181,7 @@ void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int strid
         const Run* run = std::partition_point(begin, end, [from](const Run& r) { return r.x + r.length <= from; });
         for (; run != end && run->x < to; ++run) {
             const int a = std::max(run->x, from), b = std::min(run->x + run->length, to);
-            const uint32_t* in = pixelRow + a;
+            const uint32_t* in = pixels_.data() + run->at + (a - run->x);
             uint32_t* dst = out + a;
             const int n = b - a;
             if (plain) {

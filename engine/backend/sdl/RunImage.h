@@ -47,9 +47,11 @@ private:
     struct Run {
         int x, length;
         bool opaque;  // every pixel opaque; otherwise mixed: pixels of any alpha
+        size_t at;    // its first pixel in pixels_
     };
 
     int width_, height_;
+    // The runs' pixels one after another (transparent stretches are not kept).
     std::vector<uint32_t> pixels_;
     std::vector<Run> runs_;
     std::vector<uint32_t> rowStart_;  // first run of each row, and one past the last
