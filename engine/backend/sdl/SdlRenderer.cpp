@@ -137,13 +137,16 @@ SdlRenderer::Converted SdlRenderer::convert(Texture* texture, const Vertex quad[
 }
 
 uint64_t SdlRenderer::signature(const Converted& q) {
-    uint64_t h = q.texture ? q.texture->serial() : 0;
-    const auto add = [&h](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i)
-            h = (h ^ bytes[i]) * 0x100000001b3ULL;
-    };
-    add(q.v, sizeof q.v);
+    // Eight bytes at a time (the corners have no padding: 80 bytes).
+    static_assert(sizeof q.v % 8 == 0);
+    uint64_t h = (q.texture ? q.texture->serial() : 0) * 0x9e3779b97f4a7c15ULL;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(q.v);
+    for (size_t i = 0; i < sizeof q.v; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
     return h;
 }
 
