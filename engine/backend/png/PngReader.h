@@ -31,7 +31,8 @@ using PngRowsFor = std::function<PngRows(const PngSize&, std::string& error)>;
 // gamma are not applied (the pixels are the file's). Damaged or foreign files give false
 // and a short reason in `error` ("not a PNG file", "the file ends early", or libpng's).
 // This is libpng on the desktop; the browser build, whose package carries its pictures as
-// lossless WebP under the same names, decodes with SDL_image instead (PngReaderWeb.cpp).
+// lossless WebP under the same names, decodes with SDL_image instead
+// (engine/backend/web/PngReaderWeb.cpp).
 bool readPng(const std::string& path, const PngRowsFor& rowsFor, bool& opaque, std::string& error);
 
 // The whole picture as ARGB8888 words, row after row without gaps, for tools and tests that
