@@ -88,12 +88,19 @@ inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulatio
 
 }  // namespace
 
-RunImage::RunImage(const uint32_t* pixels, int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)) {
-    rowStart_.reserve(static_cast<size_t>(height_) + 1);
-    for (int y = 0; y < height_; ++y) {
+RunImage::RunImage(const uint32_t* pixels, int width, int height) : RunImage(width) {
+    addRows(pixels, std::max(0, height));
+}
+
+RunImage::RunImage(int width) : width_(std::max(0, width)), height_(0) {
+    rowStart_.push_back(0);
+}
+
+void RunImage::addRows(const uint32_t* rows, int count) {
+    rowStart_.pop_back();  // the end marker goes after the new rows
+    for (int y = 0; y < count; ++y) {
         rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
-        const uint32_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const uint32_t* row = rows + static_cast<size_t>(y) * static_cast<size_t>(width_);
         const auto keep = [&](int start, int length, bool opaque) {
             runs_.push_back({start, length, opaque, pixels_.size()});
             pixels_.insert(pixels_.end(), row + start, row + start + length);
@@ -125,6 +132,8 @@ RunImage::RunImage(const uint32_t* pixels, int width, int height)
         endMixed(width_);
     }
     rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+    height_ += std::max(0, count);
+    visible_.clear();
 }
 
 RunImage::Rect RunImage::visible(const Rect& source) const {

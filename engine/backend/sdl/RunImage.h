@@ -17,6 +17,11 @@ class RunImage {
 public:
     // `pixels`: ARGB8888, `width` a row, `height` rows.
     RunImage(const uint32_t* pixels, int width, int height);
+    // Empty, `width` pixels a row, taking its rows in order through addRows (so that a
+    // large picture need not be held whole a second time while it is encoded).
+    explicit RunImage(int width);
+    // Appends `count` rows of `width` ARGB8888 pixels each.
+    void addRows(const uint32_t* rows, int count);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -447,10 +447,14 @@ const RunImage* SdlRenderer::runsFor(SdlTexture& texture) {
     if (!r || !handle || SDL_QueryTexture(handle, &format, nullptr, &w, &h) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || frame_->format->format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
         return nullptr;
-    // The pixels, copied unblended into a target of their own and read back.
-    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    // The pixels, copied unblended into a target of their own and read back, a band of
+    // rows at a time (a large sheet is never held whole a second time).
+    constexpr int kBand = 64;
+    const int band = std::min(h, kBand);
+    SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, band);
     if (!copy) return nullptr;
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(band));
+    auto image = std::make_unique<RunImage>(w);
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(handle, &blend);
@@ -458,14 +462,20 @@ const RunImage* SdlRenderer::runsFor(SdlTexture& texture) {
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(handle, 255, 255, 255);
     SDL_SetTextureAlphaMod(handle, 255);
-    const bool read = SDL_RenderCopy(r, handle, nullptr, nullptr) == 0 &&
-                      SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    bool read = true;
+    for (int y = 0; y < h && read; y += band) {
+        const int rows = std::min(band, h - y);
+        const SDL_Rect from{0, y, w, rows}, to{0, 0, w, rows};
+        read = SDL_RenderCopy(r, handle, &from, &to) == 0 &&
+               SDL_RenderReadPixels(r, &to, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+        if (read) image->addRows(pixels.data(), rows);
+    }
     SDL_SetTextureBlendMode(handle, blend);
     SDL_SetRenderTarget(r, previous);
     SDL_DestroyTexture(copy);
     // Back on the frame: its clip is where this frame is being drawn.
     if (clip_.x != 0 || clip_.y != 0 || clip_.w != outputW_ || clip_.h != outputH_) SDL_RenderSetClipRect(r, &clip_);
-    if (read) texture.setRuns(std::make_unique<RunImage>(pixels.data(), w, h));
+    if (read) texture.setRuns(std::move(image));
     return texture.runs();
 }
 
