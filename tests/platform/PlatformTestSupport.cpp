@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <lame/lame.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -131,7 +132,22 @@ void put16(std::string& s, uint16_t v) {
 
 void writeWav(const std::string& path, double seconds) {
     const int rate = 22050;
-    const auto samples = tone(seconds, rate);
+    writeWavSamples(path, tone(seconds, rate), rate);
+}
+
+void writeLevelWav(const std::string& path, double seconds) {
+    const int rate = 22050;
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * rate), 8000);
+    // Smooth ends: a step would ring past the level once resampled to the device's rate.
+    const size_t fade = std::min(samples.size() / 2, static_cast<size_t>(rate / 50));
+    for (size_t i = 0; i < fade; ++i) {
+        const double rise = 0.5 - 0.5 * std::cos(3.14159265 * static_cast<double>(i) / static_cast<double>(fade));
+        samples[i] = samples[samples.size() - 1 - i] = static_cast<int16_t>(8000 * rise);
+    }
+    writeWavSamples(path, samples, rate);
+}
+
+void writeWavSamples(const std::string& path, const std::vector<int16_t>& samples, int rate) {
     const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::string s = "RIFF";
     put32(s, 36 + dataBytes);

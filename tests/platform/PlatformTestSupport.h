@@ -58,6 +58,11 @@ void writeBytes(const std::string& path, const std::string& bytes);
 std::string readBytes(const std::string& path);
 // Short tones: a 16-bit mono WAV and an MP3.
 void writeWav(const std::string& path, double seconds);
+// A steady level of 8000 (of 32767), faded in and out over 20 ms: copies of it started at
+// any moments add up to the same sum while they overlap, which tones of one pitch started
+// apart do not.
+void writeLevelWav(const std::string& path, double seconds);
+void writeWavSamples(const std::string& path, const std::vector<int16_t>& samples, int rate);
 void writeMp3(const std::string& path, double seconds);
 
 // Pixel of a PNG file, y counted from the top row.

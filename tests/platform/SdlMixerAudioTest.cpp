@@ -63,22 +63,23 @@ TEST_F(SdlMixerAudioTest, PlaysWavAndMp3EffectsWithDistinctIds) {
     EXPECT_EQ(log.lines().size(), 0u) << log.joined();
 }
 
-// Five copies of one tone started together add up past full scale; the mix reaches the
-// limiter unclipped (float mixing) and leaves it lowered.
+// Five copies of one sound add up past full scale; the mix reaches the limiter unclipped
+// (float mixing) and leaves it lowered. The sound is a steady level: the five may start in
+// different mixer callbacks (the mixer's device cannot be locked from here), and copies
+// of a tone started apart would not reach their full sum.
 TEST_F(SdlMixerAudioTest, TheMixOutputPassesTheLimiter) {
+    platformtest::writeLevelWav(dir.file("level.wav"), 0.5);
     ASSERT_NE(audio->limiter(), nullptr);
     int rate = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
     EXPECT_EQ(format, AUDIO_F32SYS);
     EXPECT_EQ(audio->limiter()->deepestGain(), 1.0f);
-    SDL_LockAudio();
     for (int i = 0; i < 5; ++i)
-        audio->playEffect("beep.wav", false, 1.0f, 0.0f, 1.0f);
-    SDL_UnlockAudio();
+        audio->playEffect("level.wav", false, 1.0f, 0.0f, 1.0f);
     for (int waited = 0; waited < 2000 && audio->limiter()->deepestGain() > 0.8f; waited += 20)
         SDL_Delay(20);
-    // 5 x 0.244 = 1.22 at the top of the tone, brought to the ceiling of 0.891.
+    // 5 x 0.244 = 1.22, brought to the ceiling of 0.891.
     EXPECT_NEAR(audio->limiter()->deepestGain(), audio->limiter()->ceiling() / (5 * 8000 / 32768.0f), 0.03f);
 }
 
