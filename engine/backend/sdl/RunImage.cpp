@@ -96,12 +96,25 @@ RunImage::RunImage(int width) : width_(std::max(0, width)), height_(0) {
     rowStart_.push_back(0);
 }
 
+RunImage RunImage::over(const uint32_t* pixels, int width, int height, size_t stride) {
+    RunImage image(width);
+    image.borrowed_ = pixels;
+    image.borrowedStride_ = stride;
+    image.addRows(pixels, std::max(0, height));
+    return image;
+}
+
 void RunImage::addRows(const uint32_t* rows, int count) {
     rowStart_.pop_back();  // the end marker goes after the new rows
+    const size_t stride = borrowed_ ? borrowedStride_ : static_cast<size_t>(width_);
     for (int y = 0; y < count; ++y) {
         rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
-        const uint32_t* row = rows + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const uint32_t* row = rows + static_cast<size_t>(y) * stride;
         const auto keep = [&](int start, int length, bool opaque) {
+            if (borrowed_) {
+                runs_.push_back({start, length, opaque, static_cast<size_t>(row - borrowed_) + start});
+                return;
+            }
             runs_.push_back({start, length, opaque, pixels_.size()});
             pixels_.insert(pixels_.end(), row + start, row + start + length);
         };
@@ -190,7 +203,7 @@ void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int strid
         const Run* run = std::partition_point(begin, end, [from](const Run& r) { return r.x + r.length <= from; });
         for (; run != end && run->x < to; ++run) {
             const int a = std::max(run->x, from), b = std::min(run->x + run->length, to);
-            const uint32_t* in = pixels_.data() + run->at + (a - run->x);
+            const uint32_t* in = pixels() + run->at + (a - run->x);
             uint32_t* dst = out + a;
             const int n = b - a;
             if (plain) {

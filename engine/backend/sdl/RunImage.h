@@ -22,6 +22,9 @@ public:
     explicit RunImage(int width);
     // Appends `count` rows of `width` ARGB8888 pixels each.
     void addRows(const uint32_t* rows, int count);
+    // Runs over pixels that stay where they are for the image's whole life (a software
+    // texture's own memory, `stride` pixels a row): they are read in place, not copied.
+    static RunImage over(const uint32_t* pixels, int width, int height, size_t stride);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -52,12 +55,16 @@ private:
     struct Run {
         int x, length;
         bool opaque;  // every pixel opaque; otherwise mixed: pixels of any alpha
-        size_t at;    // its first pixel in pixels_
+        size_t at;    // its first pixel in pixels()
     };
+    const uint32_t* pixels() const { return borrowed_ ? borrowed_ : pixels_.data(); }
 
     int width_, height_;
-    // The runs' pixels one after another (transparent stretches are not kept).
+    // The runs' pixels one after another (transparent stretches are not kept), unless the
+    // pixels are borrowed: then runs index the borrowed rows.
     std::vector<uint32_t> pixels_;
+    const uint32_t* borrowed_ = nullptr;
+    size_t borrowedStride_ = 0;
     std::vector<Run> runs_;
     std::vector<uint32_t> rowStart_;  // first run of each row, and one past the last
     mutable std::unordered_map<uint64_t, Rect> visible_;

@@ -447,8 +447,24 @@ const RunImage* SdlRenderer::runsFor(SdlTexture& texture) {
     if (!r || !handle || SDL_QueryTexture(handle, &format, nullptr, &w, &h) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || frame_->format->format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
         return nullptr;
-    // The pixels, copied unblended into a target of their own and read back, a band of
-    // rows at a time (a large sheet is never held whole a second time).
+    // A streaming texture of the software renderer is a surface whose memory lives as long
+    // as the texture; locking it hands out that memory, which holds the pixels it was given
+    // (pictures are decoded straight into it), so the runs read it in place.
+    int access = 0;
+    SDL_QueryTexture(handle, nullptr, &access, nullptr, nullptr);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (context_.isSoftware() && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(handle, nullptr, &locked, &pitch) == 0) {
+        SDL_UnlockTexture(handle);
+        if (locked && pitch % 4 == 0) {
+            texture.setRuns(std::make_unique<RunImage>(
+                RunImage::over(static_cast<const uint32_t*>(locked), w, h, static_cast<size_t>(pitch) / 4)));
+            return texture.runs();
+        }
+    }
+    // Otherwise the pixels, copied unblended into a target of their own and read back, a
+    // band of rows at a time (a large sheet is never held whole a second time).
     constexpr int kBand = 64;
     const int band = std::min(h, kBand);
     SDL_Texture* copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, band);
