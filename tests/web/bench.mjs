@@ -43,10 +43,9 @@ async function firstVisit() {
   return {bytes, firstFrameMs};
 }
 
-// Frame intervals the page saw over `ms`, and the game's own work in that time.
-async function sampleFrames(page, ms) {
-  await page.evaluate(() => globalThis.ovlTurnTimes());
-  const intervals = await page.evaluate((duration) => new Promise((done) => {
+// The intervals between the frames the page showed over `ms`.
+function frameIntervals(page, ms) {
+  return page.evaluate((duration) => new Promise((done) => {
     const seen = [];
     let last = performance.now();
     const end = last + duration;
@@ -58,6 +57,12 @@ async function sampleFrames(page, ms) {
     }
     requestAnimationFrame(tick);
   }), ms);
+}
+
+// Frame intervals the page saw over `ms`, and the game's own work in that time.
+async function sampleFrames(page, ms) {
+  await page.evaluate(() => globalThis.ovlTurnTimes());
+  const intervals = await frameIntervals(page, ms);
   const turns = await page.evaluate(() => globalThis.ovlTurnTimes());
   intervals.sort((a, b) => a - b);
   const mean = intervals.reduce((a, b) => a + b, 0) / intervals.length;
@@ -93,18 +98,7 @@ async function idleFloor() {
   const context = await browser.newContext({viewport: {width: 960, height: 640}});
   const page = await context.newPage();
   await page.setContent("<canvas width=960 height=640></canvas>");
-  const intervals = await page.evaluate(() => new Promise((done) => {
-    const seen = [];
-    let last = performance.now();
-    const end = last + 3000;
-    function tick(now) {
-      seen.push(now - last);
-      last = now;
-      if (now < end) requestAnimationFrame(tick);
-      else done(seen);
-    }
-    requestAnimationFrame(tick);
-  }));
+  const intervals = await frameIntervals(page, 3000);
   await context.close();
   return intervals.reduce((a, b) => a + b, 0) / intervals.length;
 }

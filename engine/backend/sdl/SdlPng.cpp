@@ -39,14 +39,9 @@ bool writeSurface(SDL_Surface* surface, std::FILE* file, std::string& error) {
     return ok;
 }
 
-}  // namespace
-
-bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wbe");
-    if (!file) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
-        return false;
-    }
+// Writes `surface` into the open `file` and closes it; false with the reason when either
+// fails.
+bool writeAndClose(SDL_Surface* surface, std::FILE* file, const std::string& path, std::string& error) {
     std::string reason;
     bool ok = writeSurface(surface, file, reason);
     if (std::fclose(file) != 0 && ok) {
@@ -55,6 +50,17 @@ bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) 
     }
     if (!ok) error = "cannot write '" + path + "': " + reason;
     return ok;
+}
+
+}  // namespace
+
+bool savePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wbe");
+    if (!file) {
+        error = "cannot write '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    return writeAndClose(surface, file, path, error);
 }
 
 bool savePngAsNewFile(SDL_Surface* surface, const std::string& path, std::string& error) {
@@ -70,16 +76,8 @@ bool savePngAsNewFile(SDL_Surface* surface, const std::string& path, std::string
         unlink(path.c_str());
         return false;
     }
-    std::string reason;
-    bool ok = writeSurface(surface, file, reason);
-    if (std::fclose(file) != 0 && ok) {
-        reason = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) {
-        error = "cannot write '" + path + "': " + reason;
-        unlink(path.c_str());
-    }
+    const bool ok = writeAndClose(surface, file, path, error);
+    if (!ok) unlink(path.c_str());
     return ok;
 }
 

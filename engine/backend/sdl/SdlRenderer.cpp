@@ -442,16 +442,14 @@ const RunImage* SdlRenderer::runsFor(SdlTexture& texture) {
     SDL_Renderer* r = context_.renderer();
     SDL_Texture* handle = texture.handle();
     Uint32 format = 0;
-    int w = 0, h = 0;
+    int access = 0, w = 0, h = 0;
     // The blends RunImage matches are SDL's between ARGB8888 pixels.
-    if (!r || !handle || SDL_QueryTexture(handle, &format, nullptr, &w, &h) != 0 ||
+    if (!r || !handle || SDL_QueryTexture(handle, &format, &access, &w, &h) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || frame_->format->format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
         return nullptr;
     // A streaming texture of the software renderer is a surface whose memory lives as long
     // as the texture; locking it hands out that memory, which holds the pixels it was given
     // (pictures are decoded straight into it), so the runs read it in place.
-    int access = 0;
-    SDL_QueryTexture(handle, nullptr, &access, nullptr, nullptr);
     void* locked = nullptr;
     int pitch = 0;
     if (context_.isSoftware() && access == SDL_TEXTUREACCESS_STREAMING &&
