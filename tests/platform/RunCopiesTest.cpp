@@ -54,8 +54,9 @@ std::vector<Color4B> picturePixels(Picture kind, int w, int h) {
 
 struct Placement {
     const char* name;
-    float x, y;    // top left in frame pixels (y down)
-    bool subRect;  // a 20 x 15 part of the picture, as a frame of a sheet
+    float x, y;                    // top left in frame pixels (y down)
+    bool subRect;                  // a 20 x 15 part of the picture, as a frame of a sheet
+    float scaleX = 1, scaleY = 1;  // drawn at this many times its size (SDL stretches it)
 };
 
 struct RunCase {
@@ -99,7 +100,8 @@ struct Scene {
         Renderer& r = display->renderer();
         r.beginFrame({30, 60, 90, c.clearAlpha});
         r.drawQuad(background, quad(0, 0, kW, kH, {0, 0, 1, 1}, {255, 255, 255, 255}).data());
-        const float w = c.placement.subRect ? 20 : 40, h = c.placement.subRect ? 15 : 30;
+        const float w = (c.placement.subRect ? 20.0f : 40.0f) * c.placement.scaleX;
+        const float h = (c.placement.subRect ? 15.0f : 30.0f) * c.placement.scaleY;
         // The part from texel (10, 5) to (30, 20) of the 40 x 30 picture.
         const Rect uv = c.placement.subRect ? Rect(10.0f / 40, 5.0f / 30, 20.0f / 40, 15.0f / 30) : Rect(0, 0, 1, 1);
         r.drawQuad(picture, quad(x, y, w, h, uv, c.modulation).data());
@@ -158,11 +160,48 @@ TEST_P(RunCopiesTest, DrawTheSamePixelsAsSdl) {
     EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "after a move";
 }
 
+// A scaled picture that stays where it is while a small one moves over part of it: only
+// the damaged tiles are drawn again, cutting the scaled picture at their edges, and the
+// frame is still the one SDL draws (which, unlike runs, stretches relative to the cut).
+TEST(RunCopiesCutTest, AScaledPictureCutByTheDamageKeepsSdlsPixels) {
+    const RunCase c{Picture::Mixed, {200, 220, 255, 230}, {"Cut", 0, 0, false}, 255};
+    Scene sdl(c, false), runs(c, true);
+    ASSERT_TRUE(sdl.display && runs.display && sdl.picture && runs.picture);
+    const auto draw = [&c](Scene& scene, float moverX) {
+        Renderer& r = scene.display->renderer();
+        r.beginFrame({30, 60, 90, 255});
+        r.drawQuad(scene.background, Scene::quad(0, 0, kW, kH, {0, 0, 1, 1}, {255, 255, 255, 255}).data());
+        r.drawQuad(scene.picture, Scene::quad(14.3f, 9.6f, 40 * 3.55f, 30 * 3.3f, {0, 0, 1, 1}, c.modulation).data());
+        r.drawQuad(scene.picture,
+                   Scene::quad(moverX, 40, 20, 15, {0.25f, 1.0f / 6, 0.5f, 0.5f}, {255, 255, 255, 255}).data());
+        r.endFrame();
+    };
+    for (float moverX : {30.0f, 41.0f, 77.0f, 120.0f}) {
+        draw(sdl, moverX);
+        draw(runs, moverX);
+        EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "mover at " << moverX;
+    }
+    EXPECT_LT(runs.display->sdlRenderer().damagedPixelsLastFrame(), static_cast<long>(kW) * kH / 3)
+        << "the scaled picture is not drawn again whole";
+    EXPECT_EQ(runs.display->sdlRenderer().runCopiesLastFrame(), 3);
+}
+
 const Placement kPlacements[] = {
-    {"Inside", 20, 12, false},         {"ClippedLeft", -13, 12, false},
-    {"ClippedRight", 170, 12, false},  {"ClippedTop", 20, -11, false},
-    {"ClippedBottom", 20, 110, false}, {"Fractional", 20.4f, 12.6f, false},
-    {"SheetFrame", 31, 17, true},      {"SheetFrameClippedCorner", -6, 120, true},
+    {"Inside", 20, 12, false},
+    {"ClippedLeft", -13, 12, false},
+    {"ClippedRight", 170, 12, false},
+    {"ClippedTop", 20, -11, false},
+    {"ClippedBottom", 20, 110, false},
+    {"Fractional", 20.4f, 12.6f, false},
+    {"SheetFrame", 31, 17, true},
+    {"SheetFrameClippedCorner", -6, 120, true},
+    // Scaled, at fractional places and sizes as a growing or shrinking sprite is drawn.
+    {"ShrunkFractional", 20.6f, 12.3f, false, 0.63f, 0.63f},
+    {"GrownFractional", 33.2f, 9.7f, false, 1.71f, 1.71f},
+    {"StretchedOneWay", 20, 12, false, 1.37f, 0.8f},
+    {"ShrunkSheetFrame", 31.5f, 17.25f, true, 0.77f, 0.9f},
+    {"ShrunkClippedLeft", -9.4f, 12, false, 0.85f, 0.85f},
+    {"GrownClippedBottomRight", 150.3f, 95.8f, false, 1.6f, 1.4f},
 };
 
 std::vector<RunCase> cases() {

@@ -65,6 +65,8 @@ TEST_F(SdlRendererTest, DesignOriginIsBottomLeft) {
 TEST_F(SdlRendererTest, BatchesConsecutiveQuadsOfOneTexture) {
     Ref<Texture> a = solidTexture({255, 0, 0, 255});
     Ref<Texture> b = solidTexture({0, 255, 0, 255});
+    // Batches are what SDL draws; copies from runs are drawn one by one, not through SDL.
+    display->sdlRenderer().setRunCopies(false);
     Renderer& r = display->renderer();
     r.beginFrame({0, 0, 0, 255});
     for (int i = 0; i < 3; ++i)

@@ -90,6 +90,9 @@ inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulatio
 
 RunImage::RunImage(const uint32_t* pixels, int width, int height) : RunImage(width) {
     addRows(pixels, std::max(0, height));
+    // Whole at once: nothing more will be added.
+    pixels_.shrink_to_fit();
+    runs_.shrink_to_fit();
 }
 
 RunImage::RunImage(int width) : width_(std::max(0, width)), height_(0) {
@@ -102,6 +105,11 @@ RunImage RunImage::over(const uint32_t* pixels, int width, int height, size_t st
     image.borrowedStride_ = stride;
     image.addRows(pixels, std::max(0, height));
     return image;
+}
+
+size_t RunImage::bytes() const {
+    return pixels_.capacity() * sizeof(uint32_t) + runs_.capacity() * sizeof(Run) +
+           rowStart_.capacity() * sizeof(uint32_t);
 }
 
 void RunImage::addRows(const uint32_t* rows, int count) {

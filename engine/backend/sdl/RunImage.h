@@ -30,6 +30,11 @@ public:
     int height() const { return height_; }
     // Runs in all rows (for tests and figures).
     size_t runCount() const { return runs_.size(); }
+    // Memory the runs hold (borrowed pixels not counted).
+    size_t bytes() const;
+    // The pixels read in place (over), `inPlaceStride()` a row; null for runs holding copies.
+    const uint32_t* inPlacePixels() const { return borrowed_; }
+    size_t inPlaceStride() const { return borrowedStride_; }
 
     struct Rect {
         int x, y, w, h;

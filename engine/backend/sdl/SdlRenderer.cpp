@@ -59,6 +59,8 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     kept_.clear();
     keptDamage_.clear();
     covers_.clear();
+    // Nothing of the last frame's stretched pictures is held any more.
+    stretched_.trim();
     // The frame is cleared where it is drawn again, at its end.
     if (tracking_) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -91,7 +93,8 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
         minY = std::min(minY, v.position.y);
         maxY = std::max(maxY, v.position.y);
     }
-    const bool cut = cuttable(q);
+    // What is drawn from runs is cut at any edge to the pixels it has uncut.
+    const bool cut = q.runs || cuttable(q);
     // A picture copied at its own size on whole pixels touches exactly its rectangle, and
     // of that only where the picture is not transparent (transparent pixels leave the
     // frame as it is, so what moves there changes nothing).
@@ -398,30 +401,48 @@ void SdlRenderer::planRuns(Converted& q) {
     for (int i = 1; i < 4; ++i) {
         if (!sameColour(v[i].color, v[0].color)) return;
     }
-    // ... on whole pixels, upright and unflipped ...
+    // ... an upright rectangle, unflipped (SDL copies such a quad as a rectangle) ...
     const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
     if (v[1].position.x != x1 || v[1].position.y != y0 || v[3].position.x != x0 || v[3].position.y != y1) return;
-    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1)) return;
-    if (x1 <= x0 || y1 <= y0 || std::fabs(x0) > 1e6f || std::fabs(y0) > 1e6f || x1 - x0 > 1e6f || y1 - y0 > 1e6f)
+    if (!(x1 > x0 && y1 > y0) || !(std::fabs(x0) < 1e6f && std::fabs(y0) < 1e6f && x1 - x0 < 1e6f && y1 - y0 < 1e6f))
         return;
     const SDL_FPoint t0 = v[0].tex_coord, t2 = v[2].tex_coord;
     if (v[1].tex_coord.x != t2.x || v[1].tex_coord.y != t0.y || v[3].tex_coord.x != t0.x || v[3].tex_coord.y != t2.y)
         return;
-    // ... showing whole texels at their own size (the source rectangle SDL takes from these
-    // products is then the same however it rounds).
-    const int texW = q.texture->width(), texH = q.texture->height();
-    const float u0 = t0.x * static_cast<float>(texW), u1 = t2.x * static_cast<float>(texW);
-    const float w0 = t0.y * static_cast<float>(texH), w1 = t2.y * static_cast<float>(texH);
-    if (u0 != std::floor(u0) || u1 != std::floor(u1) || w0 != std::floor(w0) || w1 != std::floor(w1)) return;
-    if (u1 - u0 != x1 - x0 || w1 - w0 != y1 - y0 || u0 < 0 || w0 < 0 || u1 > static_cast<float>(texW) ||
-        w1 > static_cast<float>(texH))
-        return;
+    if (!(t0.x >= 0 && t0.y >= 0 && t2.x <= 1 && t2.y <= 1 && t2.x > t0.x && t2.y > t0.y)) return;
     auto* texture = dynamic_cast<SdlTexture*>(q.texture);
     if (!texture || texture->owner() != context_.renderer()) return;
-    q.runs = runsFor(*texture);
-    q.source = {static_cast<int>(u0), static_cast<int>(w0), static_cast<int>(u1 - u0), static_cast<int>(w1 - w0)};
-    q.x = static_cast<int>(x0);
-    q.y = static_cast<int>(y0);
+    // The source rectangle in texels and the place in pixels, truncated as SDL's software
+    // renderer truncates them (in the same float steps) ...
+    const int texW = q.texture->width(), texH = q.texture->height();
+    const int sx = static_cast<int>(t0.x * static_cast<float>(texW)),
+              sy = static_cast<int>(t0.y * static_cast<float>(texH));
+    const float uEnd = t2.x * static_cast<float>(texW), vEnd = t2.y * static_cast<float>(texH);
+    const int sw = static_cast<int>(uEnd - static_cast<float>(sx)),
+              sh = static_cast<int>(vEnd - static_cast<float>(sy));
+    const float w = x1 - x0, h = y1 - y0;
+    const int dx = static_cast<int>(x0), dy = static_cast<int>(y0), dw = static_cast<int>(w), dh = static_cast<int>(h);
+    // ... a part of the picture, on the frame (SDL leaves out a copy that misses it).
+    if (sw <= 0 || sh <= 0 || sx + sw > texW || sy + sh > texH) return;
+    if (std::fmax(x0, 0.0f) >= std::fmin(x0 + w, static_cast<float>(outputW_)) ||
+        std::fmax(y0, 0.0f) >= std::fmin(y0 + h, static_cast<float>(outputH_)))
+        return;
+    const RunImage* own = runsFor(*texture);
+    if (!own) return;
+    q.x = dx;
+    q.y = dy;
+    if (sw == dw && sh == dh) {
+        // At its own size: SDL copies the texels as they are.
+        q.runs = own;
+        q.source = {sx, sy, sw, sh};
+        return;
+    }
+    // Scaled: SDL stretches the part to the drawn size, then copies that; made once per
+    // size from the picture's own pixels (read in place).
+    if (dw <= 0 || dh <= 0 || !own->inPlacePixels()) return;
+    q.runs = stretched_.find(q.texture->serial(), own->inPlacePixels(), texW, texH, own->inPlaceStride(),
+                             {sx, sy, sw, sh}, dw, dh);
+    q.source = {0, 0, dw, dh};
 }
 
 void SdlRenderer::drawRuns(const Converted& q) {

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/FrameDamage.h"
 #include "engine/backend/sdl/RunImage.h"
 #include "engine/backend/sdl/SdlRenderContext.h"
+#include "engine/backend/sdl/StretchedRuns.h"
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/View.h"
 
@@ -35,8 +36,9 @@ class SdlTexture;
 // of a full redraw. Anything else that draws into the same output must call invalidate().
 //
 // Where the output is a surface it can reach (setFrameSurface), a software renderer copies
-// upright pictures at their own size on whole pixels itself, from runs (RunImage): the
-// pixels SDL would draw, without blending the transparent and opaque parts.
+// upright pictures itself, from runs (RunImage): the pixels SDL would draw, without
+// blending the transparent and opaque parts. Scaled ones are stretched once per drawn size
+// (StretchedRuns), as SDL would stretch them on every draw.
 class SdlRenderer : public Renderer {
 public:
     // `target` is the texture the frame is drawn into, or null for the renderer's own
@@ -102,8 +104,8 @@ private:
     // Draws a rotated rectangle with one uniform colour as a rotated copy; false (nothing
     // drawn) for any other quad.
     bool drawRotatedCopy(SDL_Texture* texture, const SDL_Vertex v[4]);
-    // Whether `q` is an upright copy at the picture's own size on whole pixels that can be
-    // drawn from runs; if so, fills in its runs, source and place.
+    // Whether `q` is an upright copy that can be drawn from runs (at the picture's own size
+    // or stretched); if so, fills in its runs, source and place.
     void planRuns(Converted& q);
     // Draws a planned copy from its runs into the frame surface, clipped to clip_.
     void drawRuns(const Converted& q);
@@ -130,6 +132,7 @@ private:
 
     SDL_Surface* frame_ = nullptr;
     bool runCopies_ = true;
+    StretchedRuns stretched_;
     // SDL may hold drawing not yet done in the frame.
     bool sdlPending_ = false;
     SDL_Rect clip_{0, 0, 0, 0};

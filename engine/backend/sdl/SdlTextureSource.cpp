@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlTextureSource.h"
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -27,6 +29,32 @@ bool allOpaque(SDL_Surface* surface) {
     }
     const uint32_t alpha = f->Amask;
     return !anyPixel(surface, [alpha](uint32_t pixel) { return (pixel & alpha) != alpha; });
+}
+
+// A streaming texture holding `surface`'s ARGB8888 pixels: on the software renderer its
+// pixels stay where the renderer's run copies read them in place (a static texture's
+// pixels cannot be reached, and would have to be read back).
+SDL_Texture* streamingCopy(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!handle) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool mustLock = SDL_MUSTLOCK(surface);
+    if ((mustLock && SDL_LockSurface(surface) != 0) || SDL_LockTexture(handle, nullptr, &pixels, &pitch) != 0) {
+        if (mustLock) SDL_UnlockSurface(surface);
+        SDL_DestroyTexture(handle);
+        return nullptr;
+    }
+    const auto rowBytes = static_cast<size_t>(surface->w) * 4;
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch,
+                    static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                    rowBytes);
+    }
+    if (mustLock) SDL_UnlockSurface(surface);
+    SDL_UnlockTexture(handle);
+    return handle;
 }
 
 }  // namespace
@@ -120,7 +148,8 @@ Ref<Texture> SdlTextureSource::textureFromSurface(SDL_Surface* surface, const st
         surface = converted;
     }
     const bool opaque = allOpaque(surface);
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* handle =
+        context_.isSoftware() ? streamingCopy(renderer, surface) : SDL_CreateTextureFromSurface(renderer, surface);
     if (converted) SDL_FreeSurface(converted);
     if (!handle) {
         error = std::string("cannot create texture: ") + SDL_GetError();

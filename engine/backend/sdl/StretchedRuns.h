@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/backend/sdl/RunImage.h"
+
+namespace engine {
+
+// Pictures drawn scaled on the software renderer, stretched once per size and kept as runs.
+// SDL stretches a scaled copy on every draw (smooth sampling) into a picture of the drawn
+// size and blends that; the stretched picture depends only on the source pixels, the
+// source rectangle and the drawn size, so it is made here with SDL's own scaler and then
+// copied from runs like a picture at its own size, to the same pixels.
+//
+// The least recently used sizes are let go past a memory budget, at trim() only, so that
+// what find() handed out stays valid until then.
+class StretchedRuns {
+public:
+    explicit StretchedRuns(size_t budgetBytes = size_t{4} << 20) : budget_(budgetBytes) {}
+
+    // The runs of `source` of picture `serial` (ARGB8888 `pixels`, `width` x `height`,
+    // `stride` pixels a row) stretched to `w` x `h`; null where SDL's scaler refuses it.
+    const RunImage* find(uint64_t serial, const uint32_t* pixels, int width, int height, size_t stride,
+                         const RunImage::Rect& source, int w, int h);
+    // Lets go of the least recently used sizes beyond the budget.
+    void trim();
+    void clear();
+
+    size_t bytes() const { return bytes_; }
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Key {
+        uint64_t serial;
+        int x, y, w, h, toW, toH;
+        bool operator==(const Key& o) const {
+            return serial == o.serial && x == o.x && y == o.y && w == o.w && h == o.h && toW == o.toW && toH == o.toH;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        std::unique_ptr<RunImage> runs;  // null: the scaler refused it
+        size_t bytes;                    // what it holds, its bookkeeping included
+        std::list<Key>::iterator use;
+    };
+
+    size_t budget_;
+    size_t bytes_ = 0;
+    std::list<Key> uses_;  // most recently used first
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+};
+
+}  // namespace engine
