@@ -1,16 +1,23 @@
 #include "engine/backend/sdl/FrameDamage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 namespace {
 
+// Folds a quad's signature (already a well-mixed hash) into a tile's, order mattering.
 uint64_t mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    h *= 0xff51afd7ed558ccdULL;
-    return h ^ (h >> 33);
+    h = (h ^ v) * 0xff51afd7ed558ccdULL;
+    return h ^ (h >> 32);
+}
+
+// floor(v / kTile) for the quad edges' range (well inside an int), without a call to floorf.
+int tileOf(float v, int tile) {
+    const float bounded = v > -1e8f ? (v < 1e8f ? v : 1e8f) : -1e8f;  // NaN too
+    const float t = bounded / static_cast<float>(tile);
+    const int i = static_cast<int>(t);
+    return static_cast<float>(i) > t ? i - 1 : i;
 }
 
 bool overlaps(const auto& a, const auto& b) {
@@ -26,7 +33,7 @@ bool contains(const auto& outer, const auto& inner) {
 FrameDamage::TileSpan FrameDamage::span(const Quad& q) const {
     // Unless the quad is exact, a pixel beyond its corners on every side: rounding in the
     // renderer's edge rules never reaches further.
-    const auto tile = [](float v) { return static_cast<int>(std::floor(v / kTile)); };
+    const auto tile = [](float v) { return tileOf(v, kTile); };
     TileSpan s = q.exact ? TileSpan{tile(q.minX), tile(q.minY), tile(q.maxX - 1), tile(q.maxY - 1)}
                          : TileSpan{tile(q.minX - 2), tile(q.minY - 2), tile(q.maxX + 2), tile(q.maxY + 2)};
     s.x0 = std::clamp(s.x0, 0, columns_ - 1);

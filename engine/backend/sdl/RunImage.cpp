@@ -30,35 +30,55 @@ inline uint32_t drawPlain(uint32_t s, uint32_t d) {
     return a == 0 ? d : a == 255 ? s : blendPlain(s, d);
 }
 
+#if defined(__SSE2__)
+// drawPlain on four pixels at once in 16-bit lanes; every product fits, so the lanes give
+// exactly what blendPlain gives.
+inline __m128i drawPlain4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    const __m128i all = _mm_set1_epi16(0xff);
+    const auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i sourceWeight = _mm_or_si128(a, alphaLane);  // alpha's own lane weighs 255
+        const __m128i frameWeight = _mm_xor_si128(a, all);        // 255 - a
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sourceWeight), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, frameWeight), 8));
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    const __m128i blended = _mm_packus_epi16(lo, hi);
+    // Transparent pixels keep the frame's, opaque ones are the picture's.
+    const __m128i alpha = _mm_srli_epi32(s, 24);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i kept = _mm_or_si128(_mm_and_si128(opaque, s), _mm_and_si128(clear, d));
+    return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(opaque, clear), blended), kept);
+}
+#endif
+
 // drawPlain over n pixels of any alpha.
 inline void blendPlainRun(const uint32_t* in, uint32_t* dst, int n) {
     int i = 0;
 #if defined(__SSE2__)
-    // Four pixels at a time in 16-bit lanes; every product fits, so the lanes give exactly
-    // what blendPlain gives.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaLane = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
-    const __m128i all = _mm_set1_epi16(0xff);
-    const auto half = [&](__m128i s, __m128i d) {
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        const __m128i sourceWeight = _mm_or_si128(a, alphaLane);  // alpha's own lane weighs 255
-        const __m128i frameWeight = _mm_xor_si128(a, all);        // 255 - a
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sourceWeight), 8),
-                             _mm_srli_epi16(_mm_mullo_epi16(d, frameWeight), 8));
-    };
     for (; i + 3 < n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        const __m128i blended = _mm_packus_epi16(lo, hi);
-        // Transparent pixels keep the frame's, opaque ones are the picture's.
-        const __m128i alpha = _mm_srli_epi32(s, 24);
-        const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
-        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
-        const __m128i kept = _mm_or_si128(_mm_and_si128(opaque, s), _mm_and_si128(clear, d));
-        const __m128i out = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(opaque, clear), blended), kept);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), drawPlain4(s, d));
+    }
+    // The last one to three pixels (most mixed runs are outlines a few pixels long) in the
+    // same lanes, loaded and stored no further than the run.
+    if (i + 1 < n) {
+        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), drawPlain4(s, d));
+        i += 2;
+    }
+    if (i < n) {
+        const __m128i s = _mm_cvtsi32_si128(static_cast<int>(in[i]));
+        const __m128i d = _mm_cvtsi32_si128(static_cast<int>(dst[i]));
+        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(drawPlain4(s, d)));
+        ++i;
     }
 #endif
     for (; i < n; ++i)
@@ -184,13 +204,26 @@ RunImage::Rect RunImage::visible(const Rect& source) const {
     return shown;
 }
 
-bool RunImage::opaqueAcross(int y, int from, int to) const {
-    if (y < 0 || y >= height_ || from < 0 || to > width_ || from >= to) return false;
-    const Run* begin = runs_.data() + rowStart_[static_cast<size_t>(y)];
+bool RunImage::keepOpaqueAcross(int y, const Span* spans, int count, uint8_t* opaque) const {
+    bool any = false;
+    if (y < 0 || y >= height_) {
+        std::fill(opaque, opaque + count, uint8_t{0});
+        return false;
+    }
+    const Run* run = runs_.data() + rowStart_[static_cast<size_t>(y)];
     const Run* end = runs_.data() + rowStart_[static_cast<size_t>(y) + 1];
-    const Run* run = std::partition_point(begin, end, [from](const Run& r) { return r.x + r.length <= from; });
-    // Short opaque stretches live in mixed runs: only a long opaque run counts.
-    return run != end && run->opaque && run->x <= from && run->x + run->length >= to;
+    for (int k = 0; k < count; ++k) {
+        if (!opaque[k]) continue;
+        const Span& s = spans[k];
+        while (run != end && run->x + run->length <= s.from)
+            ++run;
+        // Short opaque stretches live in mixed runs: only a long opaque run counts.
+        const bool covered = s.from >= 0 && s.to <= width_ && s.from < s.to && run != end && run->opaque &&
+                             run->x <= s.from && run->x + run->length >= s.to;
+        opaque[k] = covered ? 1 : 0;
+        any = any || covered;
+    }
+    return any;
 }
 
 void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int stride, const Rect& clip,
@@ -202,18 +235,24 @@ void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int strid
     const int from = source.x + (x0 - x), to = source.x + (x1 - x);
     const int shift = x - source.x;  // frame column of source column 0
     const bool plain = modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
+    // Rows shown whole (the usual case) need no search for their first run and no cut runs.
+    const bool wholeRows = from <= 0 && to >= width_;
+    const uint32_t* const source0 = pixels();
     for (int fy = y0; fy < y1; ++fy) {
         const int sy = source.y + (fy - y);
         uint32_t* out = frame + static_cast<ptrdiff_t>(fy) * stride + shift;
-        const Run* begin = runs_.data() + rowStart_[static_cast<size_t>(sy)];
+        const Run* run = runs_.data() + rowStart_[static_cast<size_t>(sy)];
         const Run* end = runs_.data() + rowStart_[static_cast<size_t>(sy) + 1];
         // The first run reaching the source range (runs of a row are in order).
-        const Run* run = std::partition_point(begin, end, [from](const Run& r) { return r.x + r.length <= from; });
+        if (!wholeRows) run = std::partition_point(run, end, [from](const Run& r) { return r.x + r.length <= from; });
         for (; run != end && run->x < to; ++run) {
-            const int a = std::max(run->x, from), b = std::min(run->x + run->length, to);
-            const uint32_t* in = pixels() + run->at + (a - run->x);
+            int a = run->x, n = run->length;
+            if (!wholeRows) {
+                a = std::max(a, from);
+                n = std::min(run->x + run->length, to) - a;
+            }
+            const uint32_t* in = source0 + run->at + (a - run->x);
             uint32_t* dst = out + a;
-            const int n = b - a;
             if (plain) {
                 if (run->opaque) {
                     std::memcpy(dst, in, static_cast<size_t>(n) * 4);

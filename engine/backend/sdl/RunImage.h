@@ -47,8 +47,13 @@ public:
     // (empty: w or h 0), in picture coordinates. Remembered per source rectangle.
     Rect visible(const Rect& source) const;
 
-    // Whether every pixel of row `y` from column `from` up to `to` is opaque.
-    bool opaqueAcross(int y, int from, int to) const;
+    // Columns [from, to) of a row.
+    struct Span {
+        int from, to;
+    };
+    // Clears `opaque[k]` for each of the `count` spans (in order, not overlapping) that row
+    // `y` does not show wholly opaque; returns whether any is left set.
+    bool keepOpaqueAcross(int y, const Span* spans, int count, uint8_t* opaque) const;
 
     // Draws the picture's `source` rectangle (inside the picture) with its top left at
     // (x, y) of `frame` (ARGB8888, `stride` pixels a row), only where it falls inside

@@ -221,11 +221,8 @@ void SdlRenderer::drawDamaged() {
     for (const FrameDamage::Area& a : areas) {
         const SDL_Rect clip{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(r, &clip);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, clear_.r, clear_.g, clear_.b, clear_.a);
-        SDL_RenderFillRect(r, &clip);
-        sdlPending_ = true;
         clip_ = clip;
+        clearArea(clip);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         for (size_t i = 0; i < kept_.size(); ++i) {
             const FrameDamage::Quad& d = keptDamage_[i];
@@ -239,6 +236,31 @@ void SdlRenderer::drawDamaged() {
     }
     SDL_RenderSetClipRect(r, nullptr);
     clip_ = {0, 0, outputW_, outputH_};
+}
+
+void SdlRenderer::clearArea(const SDL_Rect& area) {
+    SDL_Renderer* r = context_.renderer();
+    if (runCopies_ && frame_ && !target_ && frame_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Straight into the frame: the pixel SDL's unblended fill writes, without a trip
+        // through its command queue for each rectangle.
+        settle();
+        const int x0 = std::max(0, area.x), x1 = std::min(frame_->w, area.x + area.w);
+        const int y0 = std::max(0, area.y), y1 = std::min(frame_->h, area.y + area.h);
+        const uint32_t pixel =
+            (uint32_t{clear_.a} << 24) | (uint32_t{clear_.r} << 16) | (uint32_t{clear_.g} << 8) | clear_.b;
+        if (SDL_MUSTLOCK(frame_)) SDL_LockSurface(frame_);
+        for (int y = y0; y < y1 && x0 < x1; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame_->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * frame_->pitch);
+            std::fill(row + x0, row + x1, pixel);
+        }
+        if (SDL_MUSTLOCK(frame_)) SDL_UnlockSurface(frame_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderFillRect(r, &area);
+    sdlPending_ = true;
 }
 
 void SdlRenderer::snapToPixels(SDL_Vertex v[4], const Texture& texture) {
@@ -377,16 +399,23 @@ void SdlRenderer::addCoveredTiles(const Converted& q, uint64_t signature, const 
     std::vector<uint32_t>& tiles = coverCache_[signature];
     const int columns = (outputW_ + kTile - 1) / kTile;
     const int tx0 = std::max(0, (shown.x + kTile - 1) / kTile), ty0 = std::max(0, (shown.y + kTile - 1) / kTile);
-    for (int ty = ty0; ty * kTile < outputH_; ++ty) {
+    // The tile columns lying wholly inside, as picture columns.
+    coverSpans_.clear();
+    for (int tx = tx0; tx * kTile < outputW_; ++tx) {
+        const int left = tx * kTile, right = std::min(outputW_, left + kTile);
+        if (right > shown.x + shown.w) break;
+        coverSpans_.push_back({q.source.x + left - q.x, q.source.x + right - q.x});
+    }
+    const int count = static_cast<int>(coverSpans_.size());
+    for (int ty = ty0; ty * kTile < outputH_ && count > 0; ++ty) {
         const int top = ty * kTile, bottom = std::min(outputH_, top + kTile);
         if (bottom > shown.y + shown.h) break;
-        for (int tx = tx0; tx * kTile < outputW_; ++tx) {
-            const int left = tx * kTile, right = std::min(outputW_, left + kTile);
-            if (right > shown.x + shown.w) break;
-            bool opaque = true;
-            for (int y = top; y < bottom && opaque; ++y)
-                opaque = q.runs->opaqueAcross(q.source.y + y - q.y, q.source.x + left - q.x, q.source.x + right - q.x);
-            if (opaque) tiles.push_back(static_cast<uint32_t>(ty * columns + tx));
+        coverOpaque_.assign(coverSpans_.size(), 1);
+        for (int y = top; y < bottom; ++y) {
+            if (!q.runs->keepOpaqueAcross(q.source.y + y - q.y, coverSpans_.data(), count, coverOpaque_.data())) break;
+        }
+        for (int k = 0; k < count; ++k) {
+            if (coverOpaque_[static_cast<size_t>(k)]) tiles.push_back(static_cast<uint32_t>(ty * columns + tx0 + k));
         }
     }
     covers_.insert(covers_.end(), tiles.begin(), tiles.end());

@@ -111,6 +111,8 @@ private:
     void drawRuns(const Converted& q);
     // The texture's runs, read back and encoded at its first use; null when unusable.
     const RunImage* runsFor(SdlTexture& texture);
+    // Clears `area` of the frame to the frame's clear colour.
+    void clearArea(const SDL_Rect& area);
     // Runs SDL's queued drawing, before the frame's pixels are written directly.
     void settle();
     // Puts an upright quad that shows its texels at exactly their own size on whole
@@ -146,6 +148,8 @@ private:
     // those found before, by quad signature.
     std::vector<uint32_t> covers_;
     std::unordered_map<uint64_t, std::vector<uint32_t>> coverCache_;
+    std::vector<RunImage::Span> coverSpans_;
+    std::vector<uint8_t> coverOpaque_;
     FrameDamage damage_;
     std::vector<FrameDamage::Area> lastDamage_;
     uint64_t framesDrawn_ = 0;

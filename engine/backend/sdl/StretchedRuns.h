@@ -20,7 +20,7 @@ namespace engine {
 // what find() handed out stays valid until then.
 class StretchedRuns {
 public:
-    explicit StretchedRuns(size_t budgetBytes = size_t{4} << 20) : budget_(budgetBytes) {}
+    explicit StretchedRuns(size_t budgetBytes = size_t{8} << 20) : budget_(budgetBytes) {}
 
     // The runs of `source` of picture `serial` (ARGB8888 `pixels`, `width` x `height`,
     // `stride` pixels a row) stretched to `w` x `h`; null where SDL's scaler refuses it.
