@@ -186,6 +186,25 @@ TEST(RunCopiesCutTest, AScaledPictureCutByTheDamageKeepsSdlsPixels) {
     EXPECT_EQ(runs.display->sdlRenderer().runCopiesLastFrame(), 3);
 }
 
+// A frame drawn again unchanged reuses the last frame's plans for its quads, unless what
+// they depend on changed in between: with run copies turned off, SDL draws every quad.
+TEST(RunCopiesPlanTest, TurningRunCopiesOffIsHeededByAnUnchangedFrame) {
+    const RunCase c{Picture::Mixed, {255, 255, 255, 255}, {"Still", 20, 12, false, 1.3f, 1.3f}, 255};
+    Scene scene(c, true);
+    ASSERT_TRUE(scene.display && scene.picture);
+    scene.draw(c, 20, 12);
+    EXPECT_EQ(scene.display->sdlRenderer().runCopiesLastFrame(), 2);
+    scene.draw(c, 20, 12);  // unchanged: nothing is drawn again
+    scene.display->sdlRenderer().setRunCopies(false);
+    scene.display->sdlRenderer().invalidate();
+    scene.draw(c, 20, 12);
+    EXPECT_EQ(scene.display->sdlRenderer().runCopiesLastFrame(), 0);
+    Scene sdl(c, false);
+    ASSERT_TRUE(sdl.display);
+    sdl.draw(c, 20, 12);
+    EXPECT_EQ(firstDifference(sdl.pixels(), scene.pixels()), "");
+}
+
 const Placement kPlacements[] = {
     {"Inside", 20, 12, false},
     {"ClippedLeft", -13, 12, false},

@@ -106,6 +106,50 @@ inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulatio
     return (alpha << 24) | (r << 16) | (g << 8) | b;
 }
 
+// blendModulated over n pixels.
+inline void blendModulatedRun(const uint32_t* in, uint32_t* dst, int n, const RunImage::Modulation& m) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels a register in 16-bit lanes (b, g, r, a each). x / 255 rounded down is
+    // (x + 1 + (x >> 8)) >> 8 for every product of two bytes, so the lanes give exactly
+    // what blendModulated gives.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const auto div255 = [&](__m128i x) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    const __m128i modulation = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i all = _mm_set1_epi16(0xff);
+    const auto two = [&](__m128i s16, __m128i d16) {
+        const __m128i s1 = div255(_mm_mullo_epi16(s16, modulation));
+        const __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(s1, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        // The colour scaled by the alpha; the alpha itself by 255, which keeps it.
+        const __m128i weight = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all));
+        const __m128i s2 = div255(_mm_mullo_epi16(s1, weight));
+        return _mm_add_epi16(s2, div255(_mm_mullo_epi16(d16, _mm_sub_epi16(all, a))));
+    };
+    const auto four = [&](__m128i s, __m128i d) {
+        return _mm_packus_epi16(two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    };
+    for (; i + 3 < n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
+    }
+    if (i + 1 < n) {
+        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), four(s, d));
+        i += 2;
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = blendModulated(in[i], dst[i], m);
+}
+
 }  // namespace
 
 RunImage::RunImage(const uint32_t* pixels, int width, int height) : RunImage(width) {
@@ -260,8 +304,7 @@ void RunImage::draw(const Rect& source, int x, int y, uint32_t* frame, int strid
                     blendPlainRun(in, dst, n);
                 }
             } else {
-                for (int i = 0; i < n; ++i)
-                    dst[i] = blendModulated(in[i], dst[i], modulation);
+                blendModulatedRun(in, dst, n, modulation);
             }
         }
     }

@@ -7,12 +7,35 @@
 
 #include "engine/backend/sdl/SdlTexture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
 
 bool sameColour(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// std::round (halves away from zero) without the call into libm, for the many corners of
+// a frame.
+float roundHalfAway(float v) {
+    if (!(std::fabs(v) < 8388608.0f)) return v;  // whole already (or not a number)
+    const auto whole = static_cast<float>(static_cast<int>(v));
+    return std::fabs(v - whole) >= 0.5f ? whole + std::copysign(1.0f, v) : whole;
+}
+
+void fillRow(uint32_t* row, int n, uint32_t pixel) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; i + 3 < n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), four);
+#endif
+    for (; i < n; ++i)
+        row[i] = pixel;
 }
 
 }  // namespace
@@ -28,6 +51,7 @@ SdlRenderer::SdlRenderer(SdlRenderContext& context, SDL_Texture* target, Size de
 void SdlRenderer::setDamageTracking(bool on) {
     tracking_ = on && context_.isSoftware();
     damage_.invalidate();
+    plansStale_ = true;
 }
 
 long SdlRenderer::damagedPixelsLastFrame() const {
@@ -51,14 +75,31 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     SDL_GetRendererOutputSize(r, &w, &h);
     scaleX_ = design_.width > 0 ? static_cast<float>(w) / design_.width : 1.0f;
     scaleY_ = design_.height > 0 ? static_cast<float>(h) / design_.height : 1.0f;
-    if (w != outputW_ || h != outputH_) coverCache_.clear();
+    if (w != outputW_ || h != outputH_) {
+        coverCache_.clear();
+        plansStale_ = true;
+    }
     outputW_ = w;
     outputH_ = h;
     clip_ = {0, 0, w, h};
     clear_ = clearColour;
+    // This frame's quads are planned like the last frame's where they are the same.
+    std::swap(previous_.kept, kept_);
+    std::swap(previous_.damage, keptDamage_);
+    std::swap(previous_.covers, covers_);
+    std::swap(previous_.drawn, drawn_);
+    if (plansStale_) forgetPlans();
+    plansStale_ = false;
+    reuseAt_ = 0;
+    previous_.byHash.clear();
+    for (size_t i = 0; i < previous_.drawn.size(); ++i)
+        previous_.byHash.emplace_back(previous_.drawn[i].hash, static_cast<uint32_t>(i));
+    std::sort(previous_.byHash.begin(), previous_.byHash.end());
+    previous_.used.assign(previous_.drawn.size(), 0);
     kept_.clear();
     keptDamage_.clear();
     covers_.clear();
+    drawn_.clear();
     // Nothing of the last frame's stretched pictures is held any more.
     stretched_.trim();
     // The frame is cleared where it is drawn again, at its end.
@@ -83,6 +124,7 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
         ++skipped_;
         return;
     }
+    if (tracking_ && reusePlan(texture, quad)) return;
     Converted q = convert(texture, quad);
     planRuns(q);
     if (!tracking_) return emit(q);
@@ -120,6 +162,86 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
     d.coverCount = static_cast<uint32_t>(covers_.size()) - d.coverFirst;
     kept_.push_back(q);
     keptDamage_.push_back(d);
+    drawn_.push_back({texture, texture ? texture->serial() : 0, pendingHash_, pendingBits_});
+}
+
+SdlRenderer::QuadBits SdlRenderer::bitsOf(const Vertex quad[4]) {
+    static_assert(sizeof(Vertex) * 4 % 8 == 0);
+    QuadBits bits;
+    std::memcpy(bits.data(), quad, sizeof bits);
+    return bits;
+}
+
+uint64_t SdlRenderer::inputHash(uint64_t serial, const QuadBits& bits) {
+    uint64_t h = serial * 0x9e3779b97f4a7c15ULL;
+    for (uint64_t word : bits) {
+        h = (h ^ word) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+bool SdlRenderer::reusePlan(Texture* texture, const Vertex quad[4]) {
+    const uint64_t serial = texture ? texture->serial() : 0;
+    const QuadBits bits = bitsOf(quad);
+    const uint64_t hash = inputHash(serial, bits);
+    // The texture is the same one while its serial is (a texture made later at the same
+    // address has another).
+    const auto same = [&](size_t i) {
+        const Drawn& before = previous_.drawn[i];
+        return !previous_.used[i] && before.hash == hash && before.texture == texture && before.serial == serial &&
+               before.bits == bits;
+    };
+    // Usually the next of the last frame's quads; otherwise any the same.
+    size_t found = previous_.drawn.size();
+    if (reuseAt_ < previous_.drawn.size() && same(reuseAt_)) {
+        found = reuseAt_;
+    } else {
+        auto it =
+            std::lower_bound(previous_.byHash.begin(), previous_.byHash.end(), std::pair<uint64_t, uint32_t>{hash, 0});
+        for (; it != previous_.byHash.end() && it->first == hash; ++it) {
+            if (same(it->second)) {
+                found = it->second;
+                break;
+            }
+        }
+    }
+    if (found == previous_.drawn.size()) {
+        pendingHash_ = hash;
+        pendingBits_ = bits;
+        return false;
+    }
+    previous_.used[found] = 1;
+    reuseAt_ = found + 1;
+    Converted q = previous_.kept[found];
+    if (q.stretchedFrom.w > 0 && !(q.runs = findStretched(q))) {
+        pendingHash_ = hash;
+        pendingBits_ = bits;
+        return false;
+    }
+    FrameDamage::Quad d = previous_.damage[found];
+    const auto covers = previous_.covers.begin() + d.coverFirst;
+    d.coverFirst = static_cast<uint32_t>(covers_.size());
+    covers_.insert(covers_.end(), covers, covers + d.coverCount);
+    kept_.push_back(q);
+    keptDamage_.push_back(d);
+    drawn_.push_back(previous_.drawn[found]);
+    return true;
+}
+
+void SdlRenderer::forgetPlans() {
+    previous_.kept.clear();
+    previous_.damage.clear();
+    previous_.covers.clear();
+    previous_.drawn.clear();
+    previous_.byHash.clear();
+    previous_.used.clear();
+}
+
+const RunImage* SdlRenderer::findStretched(const Converted& q) {
+    const RunImage* own = q.stretchedOf;
+    return stretched_.find(q.texture->serial(), own->inPlacePixels(), own->width(), own->height(), own->inPlaceStride(),
+                           q.stretchedFrom, q.source.w, q.source.h);
 }
 
 SdlRenderer::Converted SdlRenderer::convert(Texture* texture, const Vertex quad[4]) const {
@@ -162,9 +284,9 @@ bool SdlRenderer::cuttable(const Converted& q) {
     const float w = q.v[1].position.x - q.v[0].position.x, h = q.v[3].position.y - q.v[0].position.y;
     const float texelsW = std::fabs(q.v[1].tex_coord.x - q.v[0].tex_coord.x) * static_cast<float>(q.texture->width());
     const float texelsH = std::fabs(q.v[3].tex_coord.y - q.v[0].tex_coord.y) * static_cast<float>(q.texture->height());
-    return w == std::round(w) && h == std::round(h) && std::fabs(w - texelsW) < 0.01f &&
-           std::fabs(h - texelsH) < 0.01f && q.v[0].position.x == std::round(q.v[0].position.x) &&
-           q.v[0].position.y == std::round(q.v[0].position.y);
+    return w == roundHalfAway(w) && h == roundHalfAway(h) && std::fabs(w - texelsW) < 0.01f &&
+           std::fabs(h - texelsH) < 0.01f && q.v[0].position.x == roundHalfAway(q.v[0].position.x) &&
+           q.v[0].position.y == roundHalfAway(q.v[0].position.y);
 }
 
 void SdlRenderer::emit(const Converted& q) {
@@ -252,7 +374,7 @@ void SdlRenderer::clearArea(const SDL_Rect& area) {
         for (int y = y0; y < y1 && x0 < x1; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame_->pixels) +
                                                         static_cast<ptrdiff_t>(y) * frame_->pitch);
-            std::fill(row + x0, row + x1, pixel);
+            fillRow(row + x0, x1 - x0, pixel);
         }
         if (SDL_MUSTLOCK(frame_)) SDL_UnlockSurface(frame_);
         return;
@@ -272,8 +394,8 @@ void SdlRenderer::snapToPixels(SDL_Vertex v[4], const Texture& texture) {
     const float texelsH = std::fabs(v[3].tex_coord.y - v[0].tex_coord.y) * static_cast<float>(texture.height());
     constexpr float kTolerance = 0.01f;
     if (std::fabs(std::fabs(w) - texelsW) > kTolerance || std::fabs(std::fabs(h) - texelsH) > kTolerance) return;
-    const float x0 = std::round(v[0].position.x), y0 = std::round(v[0].position.y);
-    const float x1 = x0 + std::round(w), y1 = y0 + std::round(h);
+    const float x0 = roundHalfAway(v[0].position.x), y0 = roundHalfAway(v[0].position.y);
+    const float x1 = x0 + roundHalfAway(w), y1 = y0 + roundHalfAway(h);
     v[0].position = {x0, y0};
     v[1].position = {x1, y0};
     v[2].position = {x1, y1};
@@ -469,9 +591,10 @@ void SdlRenderer::planRuns(Converted& q) {
     // Scaled: SDL stretches the part to the drawn size, then copies that; made once per
     // size from the picture's own pixels (read in place).
     if (dw <= 0 || dh <= 0 || !own->inPlacePixels()) return;
-    q.runs = stretched_.find(q.texture->serial(), own->inPlacePixels(), texW, texH, own->inPlaceStride(),
-                             {sx, sy, sw, sh}, dw, dh);
+    q.stretchedOf = own;
+    q.stretchedFrom = {sx, sy, sw, sh};
     q.source = {0, 0, dw, dh};
+    q.runs = findStretched(q);
 }
 
 void SdlRenderer::drawRuns(const Converted& q) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -59,9 +60,15 @@ public:
 
     // The surface the renderer's own output is (target null, software renderer): upright
     // copies at a picture's own size are then drawn straight into it from runs.
-    void setFrameSurface(SDL_Surface* surface) { frame_ = surface; }
+    void setFrameSurface(SDL_Surface* surface) {
+        frame_ = surface;
+        plansStale_ = true;
+    }
     // On by default where there is a frame surface; off, SDL draws every quad.
-    void setRunCopies(bool on) { runCopies_ = on; }
+    void setRunCopies(bool on) {
+        runCopies_ = on;
+        plansStale_ = true;
+    }
     // Quads of the last frame drawn from runs.
     int runCopiesLastFrame() const { return lastRunDrawn_; }
 
@@ -88,7 +95,28 @@ private:
         const RunImage* runs = nullptr;
         RunImage::Rect source{0, 0, 0, 0};
         int x = 0, y = 0;
+        // Drawn scaled: stretched from this part of the picture whose runs these are.
+        const RunImage* stretchedOf = nullptr;
+        RunImage::Rect stretchedFrom{0, 0, 0, 0};
     };
+    // A quad as it was asked for, to know it again in the next frame.
+    // The corners' bits, compared exactly (a corner moved by the least step is moved).
+    using QuadBits = std::array<uint64_t, sizeof(Vertex) * 4 / 8>;
+    struct Drawn {
+        Texture* texture;
+        uint64_t serial;
+        uint64_t hash;  // inputHash
+        QuadBits bits;
+    };
+    static QuadBits bitsOf(const Vertex quad[4]);
+    static uint64_t inputHash(uint64_t serial, const QuadBits& bits);
+    // Plans a quad the same as in the last frame when it is asked for the same (tracking
+    // damage); false when it is new or changed.
+    bool reusePlan(Texture* texture, const Vertex quad[4]);
+    void forgetPlans();
+    // The stretched runs of a quad planned stretched (StretchedRuns keeps them for the
+    // frame in which they are found).
+    const RunImage* findStretched(const Converted& q);
     Converted convert(Texture* texture, const Vertex quad[4]) const;
     void emit(const Converted& q);
     // Draws the kept quads in the damaged rectangles.
@@ -144,6 +172,22 @@ private:
     int outputW_ = 0, outputH_ = 0;
     std::vector<Converted> kept_;
     std::vector<FrameDamage::Quad> keptDamage_;
+    std::vector<Drawn> drawn_;
+    // The last frame's kept quads, their damage, covers and inputs, for reusePlan.
+    struct {
+        std::vector<Converted> kept;
+        std::vector<FrameDamage::Quad> damage;
+        std::vector<uint32_t> covers;
+        std::vector<Drawn> drawn;
+        std::vector<std::pair<uint64_t, uint32_t>> byHash;  // (inputHash, index), sorted
+        std::vector<uint8_t> used;                          // planned again this frame
+    } previous_;
+    size_t reuseAt_ = 0;
+    // The input of the quad being planned anew (worked out by reusePlan).
+    uint64_t pendingHash_ = 0;
+    QuadBits pendingBits_{};
+    // Something a plan depends on changed: the last frame's plans are not used again.
+    bool plansStale_ = true;
     // Tiles kept quads cover wholly with opaque pixels (FrameDamage::Quad::coverFirst), and
     // those found before, by quad signature.
     std::vector<uint32_t> covers_;
