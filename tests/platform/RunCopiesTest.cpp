@@ -205,6 +205,28 @@ TEST(RunCopiesPlanTest, TurningRunCopiesOffIsHeededByAnUnchangedFrame) {
     EXPECT_EQ(firstDifference(sdl.pixels(), scene.pixels()), "");
 }
 
+// The clear is left out only where the first picture drawn covers the damaged area with
+// opaque pixels: a mover crossing the edge of an opaque picture leaves the clear colour
+// behind it outside the picture.
+TEST(RunCopiesClearTest, TheClearIsLeftOutOnlyUnderAnOpaqueCover) {
+    const RunCase c{Picture::Opaque, {255, 255, 255, 255}, {"Cover", 0, 0, false}, 255};
+    Scene sdl(c, false), runs(c, true);
+    ASSERT_TRUE(sdl.display && runs.display && sdl.picture && runs.picture);
+    const auto draw = [](Scene& scene, float moverX) {
+        Renderer& r = scene.display->renderer();
+        r.beginFrame({30, 60, 90, 255});
+        r.drawQuad(scene.picture, Scene::quad(0, 0, 128, 96, {0, 0, 1, 1}, {255, 255, 255, 255}).data());
+        r.drawQuad(scene.picture,
+                   Scene::quad(moverX, 84, 20, 15, {0.25f, 1.0f / 6, 0.5f, 0.5f}, {255, 255, 255, 255}).data());
+        r.endFrame();
+    };
+    for (float moverX : {100.0f, 122.0f, 150.0f, 171.0f}) {
+        draw(sdl, moverX);
+        draw(runs, moverX);
+        EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "mover at " << moverX;
+    }
+}
+
 const Placement kPlacements[] = {
     {"Inside", 20, 12, false},
     {"ClippedLeft", -13, 12, false},

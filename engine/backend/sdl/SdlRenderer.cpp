@@ -340,24 +340,49 @@ void SdlRenderer::drawDamaged() {
     const std::vector<FrameDamage::Area>& areas =
         damage_.update(outputW_, outputH_, keptDamage_, clearSignature, covers_);
     lastDamage_ = areas;
+    const auto reaches = [](const FrameDamage::Quad& d, const FrameDamage::Area& a) {
+        return !(d.maxX + 2 < static_cast<float>(a.x) || d.minX - 2 > static_cast<float>(a.x + a.w) ||
+                 d.maxY + 2 < static_cast<float>(a.y) || d.minY - 2 > static_cast<float>(a.y + a.h));
+    };
     for (const FrameDamage::Area& a : areas) {
         const SDL_Rect clip{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(r, &clip);
         clip_ = clip;
-        clearArea(clip);
+        size_t first = 0;
+        while (first < kept_.size() && !reaches(keptDamage_[first], a))
+            ++first;
+        // Under a picture that covers the whole area with opaque pixels (the background,
+        // mostly) the clear would be drawn over at once.
+        if (first == kept_.size() || !coversArea(keptDamage_[first], a)) clearArea(clip);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        for (size_t i = 0; i < kept_.size(); ++i) {
-            const FrameDamage::Quad& d = keptDamage_[i];
-            if (d.maxX + 2 < static_cast<float>(a.x) || d.minX - 2 > static_cast<float>(a.x + a.w) ||
-                d.maxY + 2 < static_cast<float>(a.y) || d.minY - 2 > static_cast<float>(a.y + a.h))
-                continue;
-            emit(kept_[i]);
+        for (size_t i = first; i < kept_.size(); ++i) {
+            if (reaches(keptDamage_[i], a)) emit(kept_[i]);
         }
         flush();
         batchTexture_ = nullptr;
     }
     SDL_RenderSetClipRect(r, nullptr);
     clip_ = {0, 0, outputW_, outputH_};
+}
+
+bool SdlRenderer::coversArea(const FrameDamage::Quad& d, const FrameDamage::Area& a) {
+    constexpr int kTile = FrameDamage::kTile;
+    const int columns = (outputW_ + kTile - 1) / kTile, rows = (outputH_ + kTile - 1) / kTile;
+    const int tx0 = a.x / kTile, ty0 = a.y / kTile;
+    const int tx1 = (a.x + a.w - 1) / kTile, ty1 = (a.y + a.h - 1) / kTile;
+    const auto need = static_cast<uint32_t>((tx1 - tx0 + 1) * (ty1 - ty0 + 1));
+    if (a.w <= 0 || a.h <= 0 || a.x % kTile != 0 || a.y % kTile != 0 || d.coverCount < need) return false;
+    coverMarks_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+    for (uint32_t k = d.coverFirst; k < d.coverFirst + d.coverCount; ++k) {
+        if (covers_[k] < coverMarks_.size()) coverMarks_[covers_[k]] = 1;
+    }
+    for (int ty = ty0; ty <= ty1; ++ty) {
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            if (!coverMarks_[static_cast<size_t>(ty) * static_cast<size_t>(columns) + static_cast<size_t>(tx)])
+                return false;
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::clearArea(const SDL_Rect& area) {
