@@ -607,14 +607,16 @@ void SdlRenderer::planRuns(Converted& q) {
     if (!own) return;
     q.x = dx;
     q.y = dy;
-    if (sw == dw && sh == dh) {
+    const bool whole = sx == 0 && sy == 0 && sw == texW && sh == texH;
+    if (sw == dw && sh == dh && (whole || !own->inPlacePixels())) {
         // At its own size: SDL copies the texels as they are.
         q.runs = own;
         q.source = {sx, sy, sw, sh};
         return;
     }
-    // Scaled: SDL stretches the part to the drawn size, then copies that; made once per
-    // size from the picture's own pixels (read in place).
+    // A part at its own size gets runs of its own (StretchedRuns). Scaled: SDL stretches
+    // the part to the drawn size, then copies that; made once per size from the picture's
+    // own pixels (read in place).
     if (dw <= 0 || dh <= 0 || !own->inPlacePixels()) return;
     q.stretchedOf = own;
     q.stretchedFrom = {sx, sy, sw, sh};

@@ -95,7 +95,8 @@ private:
         const RunImage* runs = nullptr;
         RunImage::Rect source{0, 0, 0, 0};
         int x = 0, y = 0;
-        // Drawn scaled: stretched from this part of the picture whose runs these are.
+        // Drawn from runs of a part (StretchedRuns, scaled or not): the part, of the picture
+        // whose runs these are.
         const RunImage* stretchedOf = nullptr;
         RunImage::Rect stretchedFrom{0, 0, 0, 0};
     };
@@ -114,8 +115,8 @@ private:
     // damage); false when it is new or changed.
     bool reusePlan(Texture* texture, const Vertex quad[4]);
     void forgetPlans();
-    // The stretched runs of a quad planned stretched (StretchedRuns keeps them for the
-    // frame in which they are found).
+    // The runs of a quad planned from a part (StretchedRuns keeps them for the frame in
+    // which they are found).
     const RunImage* findStretched(const Converted& q);
     Converted convert(Texture* texture, const Vertex quad[4]) const;
     void emit(const Converted& q);

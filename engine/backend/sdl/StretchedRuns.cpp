@@ -45,9 +45,16 @@ const RunImage* StretchedRuns::find(uint64_t serial, const uint32_t* pixels, int
         return found->second.runs.get();
     }
     std::unique_ptr<RunImage> runs;
-    if (pixels && w > 0 && h > 0 && source.w > 0 && source.h > 0) {
-        const std::vector<uint32_t> stretched = stretch(pixels, width, height, stride, source, w, h);
-        if (!stretched.empty()) runs = std::make_unique<RunImage>(stretched.data(), w, h);
+    const bool inside = source.x >= 0 && source.y >= 0 && source.x + source.w <= width && source.y + source.h <= height;
+    if (pixels && w > 0 && h > 0 && source.w > 0 && source.h > 0 && inside) {
+        if (w == source.w && h == source.h) {
+            // At its own size: runs over the part in place.
+            const uint32_t* part = pixels + static_cast<size_t>(source.y) * stride + static_cast<size_t>(source.x);
+            runs = std::make_unique<RunImage>(RunImage::over(part, w, h, stride));
+        } else if (const std::vector<uint32_t> stretched = stretch(pixels, width, height, stride, source, w, h);
+                   !stretched.empty()) {
+            runs = std::make_unique<RunImage>(stretched.data(), w, h);
+        }
     }
     uses_.push_front(key);
     Entry& entry = entries_[key];

@@ -16,6 +16,10 @@ namespace engine {
 // source rectangle and the drawn size, so it is made here with SDL's own scaler and then
 // copied from runs like a picture at its own size, to the same pixels.
 //
+// A part of a picture (a frame of a sheet) drawn at its own size gets runs of its own over
+// the picture's pixels in place, so that its rows are drawn without looking for the part's
+// first run in rows of the whole sheet.
+//
 // The least recently used sizes are let go past a memory budget, at trim() only, so that
 // what find() handed out stays valid until then.
 class StretchedRuns {
@@ -23,7 +27,8 @@ public:
     explicit StretchedRuns(size_t budgetBytes = size_t{8} << 20) : budget_(budgetBytes) {}
 
     // The runs of `source` of picture `serial` (ARGB8888 `pixels`, `width` x `height`,
-    // `stride` pixels a row) stretched to `w` x `h`; null where SDL's scaler refuses it.
+    // `stride` pixels a row) stretched to `w` x `h` (or as it is, at its own size); null
+    // where SDL's scaler refuses it. The pixels must outlive the runs' use.
     const RunImage* find(uint64_t serial, const uint32_t* pixels, int width, int height, size_t stride,
                          const RunImage::Rect& source, int w, int h);
     // Lets go of the least recently used sizes beyond the budget.
