@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +109,11 @@ struct Scene {
         r.endFrame();
     }
 
+    // The 20 x 15 part of the picture from texel (10, 5), at its own size at (x, y).
+    static std::vector<Vertex> sheetFrame(float x, float y) {
+        return quad(x, y, 20, 15, Rect(10.0f / 40, 5.0f / 30, 20.0f / 40, 15.0f / 30), {255, 255, 255, 255});
+    }
+
     // Corners TL TR BR BL in design units (y up) of a rectangle given in frame pixels.
     static std::vector<Vertex> quad(float x, float y, float w, float h, Rect uv, Color4B m) {
         const float top = kH - y, bottom = kH - y - h;
@@ -160,6 +166,18 @@ TEST_P(RunCopiesTest, DrawTheSamePixelsAsSdl) {
     EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "after a move";
 }
 
+// Draws both scenes (SDL's and the runs') with `draw` for each place of a mover and
+// compares every frame.
+template <typename Draw>
+void expectTheSameFramesAsAMoverPasses(Scene& sdl, Scene& runs, std::initializer_list<float> moverXs,
+                                       const Draw& draw) {
+    for (float moverX : moverXs) {
+        draw(sdl, moverX);
+        draw(runs, moverX);
+        EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "mover at " << moverX;
+    }
+}
+
 // A scaled picture that stays where it is while a small one moves over part of it: only
 // the damaged tiles are drawn again, cutting the scaled picture at their edges, and the
 // frame is still the one SDL draws (which, unlike runs, stretches relative to the cut).
@@ -172,15 +190,10 @@ TEST(RunCopiesCutTest, AScaledPictureCutByTheDamageKeepsSdlsPixels) {
         r.beginFrame({30, 60, 90, 255});
         r.drawQuad(scene.background, Scene::quad(0, 0, kW, kH, {0, 0, 1, 1}, {255, 255, 255, 255}).data());
         r.drawQuad(scene.picture, Scene::quad(14.3f, 9.6f, 40 * 3.55f, 30 * 3.3f, {0, 0, 1, 1}, c.modulation).data());
-        r.drawQuad(scene.picture,
-                   Scene::quad(moverX, 40, 20, 15, {0.25f, 1.0f / 6, 0.5f, 0.5f}, {255, 255, 255, 255}).data());
+        r.drawQuad(scene.picture, Scene::sheetFrame(moverX, 40).data());
         r.endFrame();
     };
-    for (float moverX : {30.0f, 41.0f, 77.0f, 120.0f}) {
-        draw(sdl, moverX);
-        draw(runs, moverX);
-        EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "mover at " << moverX;
-    }
+    expectTheSameFramesAsAMoverPasses(sdl, runs, {30.0f, 41.0f, 77.0f, 120.0f}, draw);
     EXPECT_LT(runs.display->sdlRenderer().damagedPixelsLastFrame(), static_cast<long>(kW) * kH / 3)
         << "the scaled picture is not drawn again whole";
     EXPECT_EQ(runs.display->sdlRenderer().runCopiesLastFrame(), 3);
@@ -216,15 +229,10 @@ TEST(RunCopiesClearTest, TheClearIsLeftOutOnlyUnderAnOpaqueCover) {
         Renderer& r = scene.display->renderer();
         r.beginFrame({30, 60, 90, 255});
         r.drawQuad(scene.picture, Scene::quad(0, 0, 128, 96, {0, 0, 1, 1}, {255, 255, 255, 255}).data());
-        r.drawQuad(scene.picture,
-                   Scene::quad(moverX, 84, 20, 15, {0.25f, 1.0f / 6, 0.5f, 0.5f}, {255, 255, 255, 255}).data());
+        r.drawQuad(scene.picture, Scene::sheetFrame(moverX, 84).data());
         r.endFrame();
     };
-    for (float moverX : {100.0f, 122.0f, 150.0f, 171.0f}) {
-        draw(sdl, moverX);
-        draw(runs, moverX);
-        EXPECT_EQ(firstDifference(sdl.pixels(), runs.pixels()), "") << "mover at " << moverX;
-    }
+    expectTheSameFramesAsAMoverPasses(sdl, runs, {100.0f, 122.0f, 150.0f, 171.0f}, draw);
 }
 
 const Placement kPlacements[] = {

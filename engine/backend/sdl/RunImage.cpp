@@ -25,7 +25,8 @@ inline uint32_t blendPlain(uint32_t s, uint32_t d) {
 
 // What SDL's plain blend makes of one pixel: transparent ones leave the frame alone and
 // opaque ones are copied (its formula would darken them a little).
-inline uint32_t drawPlain(uint32_t s, uint32_t d) {
+// (The SIMD lanes below do the same; these are what builds without them use.)
+[[maybe_unused]] inline uint32_t drawPlain(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     return a == 0 ? d : a == 255 ? s : blendPlain(s, d);
 }
@@ -57,37 +58,45 @@ inline __m128i drawPlain4(__m128i s, __m128i d) {
 }
 #endif
 
-// drawPlain over n pixels of any alpha.
-inline void blendPlainRun(const uint32_t* in, uint32_t* dst, int n) {
-    int i = 0;
 #if defined(__SSE2__)
+// Applies `four` (four picture and frame pixels to four results) over n pixels; the last
+// one to three (most mixed runs are outlines a few pixels long) in the same lanes, loaded
+// and stored no further than the run.
+template <typename Four>
+inline void inLanes(const uint32_t* in, uint32_t* dst, int n, const Four& four) {
+    int i = 0;
     for (; i + 3 < n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), drawPlain4(s, d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
     }
-    // The last one to three pixels (most mixed runs are outlines a few pixels long) in the
-    // same lanes, loaded and stored no further than the run.
     if (i + 1 < n) {
         const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
         const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), drawPlain4(s, d));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), four(s, d));
         i += 2;
     }
     if (i < n) {
         const __m128i s = _mm_cvtsi32_si128(static_cast<int>(in[i]));
         const __m128i d = _mm_cvtsi32_si128(static_cast<int>(dst[i]));
-        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(drawPlain4(s, d)));
-        ++i;
+        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(four(s, d)));
     }
+}
 #endif
-    for (; i < n; ++i)
+
+// drawPlain over n pixels of any alpha.
+inline void blendPlainRun(const uint32_t* in, uint32_t* dst, int n) {
+#if defined(__SSE2__)
+    inLanes(in, dst, n, drawPlain4);
+#else
+    for (int i = 0; i < n; ++i)
         dst[i] = drawPlain(in[i], dst[i]);
+#endif
 }
 
 // SDL's modulating blend: the colour and the alpha scaled by the modulation (/255, rounded
 // down), the colour by the alpha, then over the frame.
-inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulation& m) {
+[[maybe_unused]] inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulation& m) {
     uint32_t sa = s >> 24, sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
     sr = sr * m.r / 255;
     sg = sg * m.g / 255;
@@ -108,7 +117,6 @@ inline uint32_t blendModulated(uint32_t s, uint32_t d, const RunImage::Modulatio
 
 // blendModulated over n pixels.
 inline void blendModulatedRun(const uint32_t* in, uint32_t* dst, int n, const RunImage::Modulation& m) {
-    int i = 0;
 #if defined(__SSE2__)
     // Two pixels a register in 16-bit lanes (b, g, r, a each). x / 255 rounded down is
     // (x + 1 + (x >> 8)) >> 8 for every product of two bytes, so the lanes give exactly
@@ -134,20 +142,11 @@ inline void blendModulatedRun(const uint32_t* in, uint32_t* dst, int n, const Ru
         return _mm_packus_epi16(two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                 two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
     };
-    for (; i + 3 < n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four(s, d));
-    }
-    if (i + 1 < n) {
-        const __m128i s = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i d = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), four(s, d));
-        i += 2;
-    }
-#endif
-    for (; i < n; ++i)
+    inLanes(in, dst, n, four);
+#else
+    for (int i = 0; i < n; ++i)
         dst[i] = blendModulated(in[i], dst[i], m);
+#endif
 }
 
 }  // namespace
