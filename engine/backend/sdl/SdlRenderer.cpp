@@ -365,21 +365,18 @@ void SdlRenderer::drawDamaged() {
     clip_ = {0, 0, outputW_, outputH_};
 }
 
-bool SdlRenderer::coversArea(const FrameDamage::Quad& d, const FrameDamage::Area& a) {
+bool SdlRenderer::coversArea(const FrameDamage::Quad& d, const FrameDamage::Area& a) const {
     constexpr int kTile = FrameDamage::kTile;
-    const int columns = (outputW_ + kTile - 1) / kTile, rows = (outputH_ + kTile - 1) / kTile;
+    const int columns = (outputW_ + kTile - 1) / kTile;
     const int tx0 = a.x / kTile, ty0 = a.y / kTile;
     const int tx1 = (a.x + a.w - 1) / kTile, ty1 = (a.y + a.h - 1) / kTile;
     const auto need = static_cast<uint32_t>((tx1 - tx0 + 1) * (ty1 - ty0 + 1));
     if (a.w <= 0 || a.h <= 0 || a.x % kTile != 0 || a.y % kTile != 0 || d.coverCount < need) return false;
-    coverMarks_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
-    for (uint32_t k = d.coverFirst; k < d.coverFirst + d.coverCount; ++k) {
-        if (covers_[k] < coverMarks_.size()) coverMarks_[covers_[k]] = 1;
-    }
+    // A quad's covered tiles are listed in ascending order (row by row).
+    const auto first = covers_.begin() + d.coverFirst, last = first + d.coverCount;
     for (int ty = ty0; ty <= ty1; ++ty) {
         for (int tx = tx0; tx <= tx1; ++tx) {
-            if (!coverMarks_[static_cast<size_t>(ty) * static_cast<size_t>(columns) + static_cast<size_t>(tx)])
-                return false;
+            if (!std::binary_search(first, last, static_cast<uint32_t>(ty * columns + tx))) return false;
         }
     }
     return true;

@@ -143,7 +143,7 @@ private:
     // Clears `area` of the frame to the frame's clear colour.
     void clearArea(const SDL_Rect& area);
     // Whether quad `d` covers every tile of `a` (tile-aligned) with opaque pixels.
-    bool coversArea(const FrameDamage::Quad& d, const FrameDamage::Area& a);
+    bool coversArea(const FrameDamage::Quad& d, const FrameDamage::Area& a) const;
     // Runs SDL's queued drawing, before the frame's pixels are written directly.
     void settle();
     // Puts an upright quad that shows its texels at exactly their own size on whole
@@ -197,7 +197,6 @@ private:
     std::unordered_map<uint64_t, std::vector<uint32_t>> coverCache_;
     std::vector<RunImage::Span> coverSpans_;
     std::vector<uint8_t> coverOpaque_;
-    std::vector<uint8_t> coverMarks_;
     FrameDamage damage_;
     std::vector<FrameDamage::Area> lastDamage_;
     uint64_t framesDrawn_ = 0;
