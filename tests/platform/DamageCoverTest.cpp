@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PlatformTestSupport.h"
 #include "engine/backend/headless/HeadlessDisplay.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/Texture.h"
@@ -28,11 +29,7 @@ struct CoverCase {
 
 // Corners TL TR BR BL in design units (y up) of a rectangle given in frame pixels.
 std::vector<Vertex> quad(float x, float y, float w, float h, uint8_t alpha) {
-    const float top = kH - y, bottom = kH - y - h;
-    return {{x, top, 255, 255, 255, alpha, 0, 0},
-            {x + w, top, 255, 255, 255, alpha, 1, 0},
-            {x + w, bottom, 255, 255, 255, alpha, 1, 1},
-            {x, bottom, 255, 255, 255, alpha, 0, 1}};
+    return platformtest::framePixelQuad(kH, x, y, w, h, Rect(0, 0, 1, 1), {255, 255, 255, alpha});
 }
 
 struct Frame {

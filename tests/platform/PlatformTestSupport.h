@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/platform/Renderer.h"
 
 namespace platformtest {
 
@@ -69,6 +70,19 @@ void writeMp3(const std::string& path, double seconds);
 engine::Color4B pngPixel(const std::string& path, int x, int y, int* width = nullptr, int* height = nullptr);
 
 bool near(engine::Color4B a, engine::Color4B b, int tolerance);
+
+// The corners TL TR BR BL, in design units (y up) of a design `designHeight` high drawn at
+// its own size, of a rectangle given in frame pixels (y down), showing `uv` of its texture
+// in one colour.
+inline std::vector<engine::Vertex> framePixelQuad(float designHeight, float x, float y, float w, float h,
+                                                  engine::Rect uv, engine::Color4B m) {
+    const float top = designHeight - y, bottom = designHeight - y - h;
+    const float u0 = uv.origin.x, v0 = uv.origin.y, u1 = u0 + uv.size.width, v1 = v0 + uv.size.height;
+    return {{x, top, m.r, m.g, m.b, m.a, u0, v0},
+            {x + w, top, m.r, m.g, m.b, m.a, u1, v0},
+            {x + w, bottom, m.r, m.g, m.b, m.a, u1, v1},
+            {x, bottom, m.r, m.g, m.b, m.a, u0, v1}};
+}
 
 }  // namespace platformtest
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PlatformTestSupport.h"
 #include "engine/backend/headless/HeadlessDisplay.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/platform/Texture.h"
@@ -116,12 +117,7 @@ struct Scene {
 
     // Corners TL TR BR BL in design units (y up) of a rectangle given in frame pixels.
     static std::vector<Vertex> quad(float x, float y, float w, float h, Rect uv, Color4B m) {
-        const float top = kH - y, bottom = kH - y - h;
-        const float u0 = uv.origin.x, v0 = uv.origin.y, u1 = u0 + uv.size.width, v1 = v0 + uv.size.height;
-        return {{x, top, m.r, m.g, m.b, m.a, u0, v0},
-                {x + w, top, m.r, m.g, m.b, m.a, u1, v0},
-                {x + w, bottom, m.r, m.g, m.b, m.a, u1, v1},
-                {x, bottom, m.r, m.g, m.b, m.a, u0, v1}};
+        return platformtest::framePixelQuad(kH, x, y, w, h, uv, m);
     }
 
     std::vector<Color4B> pixels() const {

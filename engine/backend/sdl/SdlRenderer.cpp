@@ -100,8 +100,8 @@ void SdlRenderer::beginFrame(Color4B clearColour) {
     keptDamage_.clear();
     covers_.clear();
     drawn_.clear();
-    // Nothing of the last frame's stretched pictures is held any more.
-    stretched_.trim();
+    // Nothing of the last frame's part runs is held any more.
+    parts_.trim();
     // The frame is cleared where it is drawn again, at its end.
     if (tracking_) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -124,10 +124,17 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
         ++skipped_;
         return;
     }
-    if (tracking_ && reusePlan(texture, quad)) return;
+    if (!tracking_) {
+        Converted q = convert(texture, quad);
+        planRuns(q);
+        return emit(q);
+    }
+    const uint64_t serial = texture ? texture->serial() : 0;
+    const QuadBits bits = bitsOf(quad);
+    const Drawn asked{texture, serial, inputHash(serial, bits), bits};
+    if (reusePlan(asked)) return;
     Converted q = convert(texture, quad);
     planRuns(q);
-    if (!tracking_) return emit(q);
     float minX = q.v[0].position.x, maxX = minX, minY = q.v[0].position.y, maxY = minY;
     for (const SDL_Vertex& v : q.v) {
         minX = std::min(minX, v.position.x);
@@ -162,7 +169,7 @@ void SdlRenderer::drawQuad(Texture* texture, const Vertex quad[4]) {
     d.coverCount = static_cast<uint32_t>(covers_.size()) - d.coverFirst;
     kept_.push_back(q);
     keptDamage_.push_back(d);
-    drawn_.push_back({texture, texture ? texture->serial() : 0, pendingHash_, pendingBits_});
+    drawn_.push_back(asked);
 }
 
 SdlRenderer::QuadBits SdlRenderer::bitsOf(const Vertex quad[4]) {
@@ -181,51 +188,40 @@ uint64_t SdlRenderer::inputHash(uint64_t serial, const QuadBits& bits) {
     return h;
 }
 
-bool SdlRenderer::reusePlan(Texture* texture, const Vertex quad[4]) {
-    const uint64_t serial = texture ? texture->serial() : 0;
-    const QuadBits bits = bitsOf(quad);
-    const uint64_t hash = inputHash(serial, bits);
+bool SdlRenderer::reusePlan(const Drawn& asked) {
     // The texture is the same one while its serial is (a texture made later at the same
     // address has another).
     const auto same = [&](size_t i) {
         const Drawn& before = previous_.drawn[i];
-        return !previous_.used[i] && before.hash == hash && before.texture == texture && before.serial == serial &&
-               before.bits == bits;
+        return !previous_.used[i] && before.hash == asked.hash && before.texture == asked.texture &&
+               before.serial == asked.serial && before.bits == asked.bits;
     };
     // Usually the next of the last frame's quads; otherwise any the same.
     size_t found = previous_.drawn.size();
     if (reuseAt_ < previous_.drawn.size() && same(reuseAt_)) {
         found = reuseAt_;
     } else {
-        auto it =
-            std::lower_bound(previous_.byHash.begin(), previous_.byHash.end(), std::pair<uint64_t, uint32_t>{hash, 0});
-        for (; it != previous_.byHash.end() && it->first == hash; ++it) {
+        auto it = std::lower_bound(previous_.byHash.begin(), previous_.byHash.end(),
+                                   std::pair<uint64_t, uint32_t>{asked.hash, 0});
+        for (; it != previous_.byHash.end() && it->first == asked.hash; ++it) {
             if (same(it->second)) {
                 found = it->second;
                 break;
             }
         }
     }
-    if (found == previous_.drawn.size()) {
-        pendingHash_ = hash;
-        pendingBits_ = bits;
-        return false;
-    }
+    if (found == previous_.drawn.size()) return false;
     previous_.used[found] = 1;
     reuseAt_ = found + 1;
     Converted q = previous_.kept[found];
-    if (q.stretchedFrom.w > 0 && !(q.runs = findStretched(q))) {
-        pendingHash_ = hash;
-        pendingBits_ = bits;
-        return false;
-    }
+    if (q.part.w > 0 && !(q.runs = findPartRuns(q))) return false;
     FrameDamage::Quad d = previous_.damage[found];
     const auto covers = previous_.covers.begin() + d.coverFirst;
     d.coverFirst = static_cast<uint32_t>(covers_.size());
     covers_.insert(covers_.end(), covers, covers + d.coverCount);
     kept_.push_back(q);
     keptDamage_.push_back(d);
-    drawn_.push_back(previous_.drawn[found]);
+    drawn_.push_back(asked);
     return true;
 }
 
@@ -238,10 +234,10 @@ void SdlRenderer::forgetPlans() {
     previous_.used.clear();
 }
 
-const RunImage* SdlRenderer::findStretched(const Converted& q) {
-    const RunImage* own = q.stretchedOf;
-    return stretched_.find(q.texture->serial(), own->inPlacePixels(), own->width(), own->height(), own->inPlaceStride(),
-                           q.stretchedFrom, q.source.w, q.source.h);
+const RunImage* SdlRenderer::findPartRuns(const Converted& q) {
+    const RunImage* own = q.partOf;
+    return parts_.find(q.texture->serial(), own->inPlacePixels(), own->width(), own->height(), own->inPlaceStride(),
+                       q.part, q.source.w, q.source.h);
 }
 
 SdlRenderer::Converted SdlRenderer::convert(Texture* texture, const Vertex quad[4]) const {
@@ -611,14 +607,14 @@ void SdlRenderer::planRuns(Converted& q) {
         q.source = {sx, sy, sw, sh};
         return;
     }
-    // A part at its own size gets runs of its own (StretchedRuns). Scaled: SDL stretches
+    // A part at its own size gets runs of its own (PartRuns). Scaled: SDL stretches
     // the part to the drawn size, then copies that; made once per size from the picture's
     // own pixels (read in place).
     if (dw <= 0 || dh <= 0 || !own->inPlacePixels()) return;
-    q.stretchedOf = own;
-    q.stretchedFrom = {sx, sy, sw, sh};
+    q.partOf = own;
+    q.part = {sx, sy, sw, sh};
     q.source = {0, 0, dw, dh};
-    q.runs = findStretched(q);
+    q.runs = findPartRuns(q);
 }
 
 void SdlRenderer::drawRuns(const Converted& q) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/backend/sdl/FrameDamage.h"
+#include "engine/backend/sdl/PartRuns.h"
 #include "engine/backend/sdl/RunImage.h"
 #include "engine/backend/sdl/SdlRenderContext.h"
-#include "engine/backend/sdl/StretchedRuns.h"
 #include "engine/platform/Renderer.h"
 #include "engine/runtime/View.h"
 
@@ -39,7 +39,7 @@ class SdlTexture;
 // Where the output is a surface it can reach (setFrameSurface), a software renderer copies
 // upright pictures itself, from runs (RunImage): the pixels SDL would draw, without
 // blending the transparent and opaque parts. Scaled ones are stretched once per drawn size
-// (StretchedRuns), as SDL would stretch them on every draw.
+// (PartRuns), as SDL would stretch them on every draw.
 class SdlRenderer : public Renderer {
 public:
     // `target` is the texture the frame is drawn into, or null for the renderer's own
@@ -95,10 +95,10 @@ private:
         const RunImage* runs = nullptr;
         RunImage::Rect source{0, 0, 0, 0};
         int x = 0, y = 0;
-        // Drawn from runs of a part (StretchedRuns, scaled or not): the part, of the picture
+        // Drawn from runs of a part (PartRuns, scaled or not): the part, of the picture
         // whose runs these are.
-        const RunImage* stretchedOf = nullptr;
-        RunImage::Rect stretchedFrom{0, 0, 0, 0};
+        const RunImage* partOf = nullptr;
+        RunImage::Rect part{0, 0, 0, 0};
     };
     // A quad as it was asked for, to know it again in the next frame.
     // The corners' bits, compared exactly (a corner moved by the least step is moved).
@@ -113,11 +113,11 @@ private:
     static uint64_t inputHash(uint64_t serial, const QuadBits& bits);
     // Plans a quad the same as in the last frame when it is asked for the same (tracking
     // damage); false when it is new or changed.
-    bool reusePlan(Texture* texture, const Vertex quad[4]);
+    bool reusePlan(const Drawn& asked);
     void forgetPlans();
-    // The runs of a quad planned from a part (StretchedRuns keeps them for the frame in
+    // The runs of a quad planned from a part (PartRuns keeps them for the frame in
     // which they are found).
-    const RunImage* findStretched(const Converted& q);
+    const RunImage* findPartRuns(const Converted& q);
     Converted convert(Texture* texture, const Vertex quad[4]) const;
     void emit(const Converted& q);
     // Draws the kept quads in the damaged rectangles.
@@ -165,7 +165,7 @@ private:
 
     SDL_Surface* frame_ = nullptr;
     bool runCopies_ = true;
-    StretchedRuns stretched_;
+    PartRuns parts_;
     // SDL may hold drawing not yet done in the frame.
     bool sdlPending_ = false;
     SDL_Rect clip_{0, 0, 0, 0};
@@ -186,9 +186,7 @@ private:
         std::vector<uint8_t> used;                          // planned again this frame
     } previous_;
     size_t reuseAt_ = 0;
-    // The input of the quad being planned anew (worked out by reusePlan).
-    uint64_t pendingHash_ = 0;
-    QuadBits pendingBits_{};
+
     // Something a plan depends on changed: the last frame's plans are not used again.
     bool plansStale_ = true;
     // Tiles kept quads cover wholly with opaque pixels (FrameDamage::Quad::coverFirst), and

@@ -10,11 +10,13 @@
 
 namespace engine {
 
-// Pictures drawn scaled on the software renderer, stretched once per size and kept as runs.
-// SDL stretches a scaled copy on every draw (smooth sampling) into a picture of the drawn
-// size and blends that; the stretched picture depends only on the source pixels, the
-// source rectangle and the drawn size, so it is made here with SDL's own scaler and then
-// copied from runs like a picture at its own size, to the same pixels.
+// Runs of parts of pictures as the software renderer draws them: stretched to a drawn size,
+// or as they are.
+//
+// Pictures drawn scaled are stretched once per size and kept as runs. SDL stretches a scaled copy on every draw (smooth
+// sampling) into a picture of the drawn size and blends that; the stretched picture depends only on the source pixels,
+// the source rectangle and the drawn size, so it is made here with SDL's own scaler and then copied from runs like a
+// picture at its own size, to the same pixels.
 //
 // A part of a picture (a frame of a sheet) drawn at its own size gets runs of its own over
 // the picture's pixels in place, so that its rows are drawn without looking for the part's
@@ -22,9 +24,9 @@ namespace engine {
 //
 // The least recently used sizes are let go past a memory budget, at trim() only, so that
 // what find() handed out stays valid until then.
-class StretchedRuns {
+class PartRuns {
 public:
-    explicit StretchedRuns(size_t budgetBytes = size_t{8} << 20) : budget_(budgetBytes) {}
+    explicit PartRuns(size_t budgetBytes = size_t{8} << 20) : budget_(budgetBytes) {}
 
     // The runs of `source` of picture `serial` (ARGB8888 `pixels`, `width` x `height`,
     // `stride` pixels a row) stretched to `w` x `h` (or as it is, at its own size); null

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/StretchedRuns.h"
+#include "engine/backend/sdl/PartRuns.h"
 
 #include <SDL.h>
 
@@ -28,7 +28,7 @@ std::vector<uint32_t> stretch(const uint32_t* pixels, int width, int height, siz
 
 }  // namespace
 
-size_t StretchedRuns::KeyHash::operator()(const Key& k) const {
+size_t PartRuns::KeyHash::operator()(const Key& k) const {
     uint64_t h = k.serial * 0x9e3779b97f4a7c15ULL;
     for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH}) {
         h = (h ^ static_cast<uint32_t>(v)) * 0xff51afd7ed558ccdULL;
@@ -37,8 +37,8 @@ size_t StretchedRuns::KeyHash::operator()(const Key& k) const {
     return static_cast<size_t>(h);
 }
 
-const RunImage* StretchedRuns::find(uint64_t serial, const uint32_t* pixels, int width, int height, size_t stride,
-                                    const RunImage::Rect& source, int w, int h) {
+const RunImage* PartRuns::find(uint64_t serial, const uint32_t* pixels, int width, int height, size_t stride,
+                               const RunImage::Rect& source, int w, int h) {
     const Key key{serial, source.x, source.y, source.w, source.h, w, h};
     if (auto found = entries_.find(key); found != entries_.end()) {
         uses_.splice(uses_.begin(), uses_, found->second.use);
@@ -65,7 +65,7 @@ const RunImage* StretchedRuns::find(uint64_t serial, const uint32_t* pixels, int
     return entry.runs.get();
 }
 
-void StretchedRuns::trim() {
+void PartRuns::trim() {
     while (bytes_ > budget_ && !uses_.empty()) {
         auto found = entries_.find(uses_.back());
         bytes_ -= found->second.bytes;
@@ -74,7 +74,7 @@ void StretchedRuns::trim() {
     }
 }
 
-void StretchedRuns::clear() {
+void PartRuns::clear() {
     entries_.clear();
     uses_.clear();
     bytes_ = 0;
